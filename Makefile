@@ -1,0 +1,44 @@
+# Everyday commands. Each one first installs whatever Debian packages are missing.
+#   make run             build and start Broadsider
+#   make test            build and run every test
+#   make test-sanitize   the same tests built with AddressSanitizer and UBSan
+#   make bench           build and run the benchmarks
+#   make install PREFIX=/usr/local
+
+BUILD_DIR    ?= build
+SANITIZE_DIR ?= build-sanitize
+PREFIX       ?= /usr/local
+JOBS         ?= $(shell nproc)
+CMAKE_ARGS   ?=
+
+CONFIGURE = cmake -S . -DBROADSIDER_WERROR=ON $(CMAKE_ARGS)
+
+.PHONY: deps build run test test-sanitize bench install clean
+
+deps:
+	@./scripts/install-deps.sh
+
+build: deps
+	@$(CONFIGURE) -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	$(BUILD_DIR)/app/broadsider
+
+test: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+test-sanitize: deps
+	@$(CONFIGURE) -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DBROADSIDER_SANITIZE=ON \
+		-DBROADSIDER_BUILD_BENCHMARKS=OFF >/dev/null
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	./bench/run-all.sh $(BUILD_DIR)
+
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+clean:
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "GameCodes.h"
+#include "Random.h"
+
+namespace broadsider {
+
+// The whole game in one object: board size, mode, phase and turn, both fleets, both
+// shot records, the puzzle's clues and the fleet the human places.
+//
+// Every board is a flat row-major list, index = row * Cols() + col. Queries answer
+// 0, false or the empty text outside the board; commands answer refusals with a text
+// and change nothing. A board side below 1 or above MaxBoardSide gives an empty board
+// (0 x 0): every query then answers neutrally and every command refuses.
+class BroadsiderGame {
+public:
+    static constexpr int64_t MaxBoardSide = 1000;
+
+    BroadsiderGame(int64_t rows, int64_t cols, int64_t mode);   // draws from SharedRandom()
+    BroadsiderGame(int64_t rows, int64_t cols, int64_t mode, RandomSource& random);
+
+    int64_t Cols() const;
+    std::string ComputerAttack();
+    int64_t CurrentShipIndex() const;
+    int64_t CurrentTurn() const;
+    void GeneratePuzzle();
+    int64_t GetCellState(int64_t row, int64_t col) const;
+    int64_t GetColumnClue(int64_t col) const;
+    int64_t GetComputerCellState(int64_t row, int64_t col) const;
+    std::string GetCurrentShipName() const;
+    int64_t GetCurrentShipSize() const;
+    const std::vector<int64_t>& GetPlayerShipSizes() const;
+    int64_t GetRowClue(int64_t row) const;
+    std::vector<int64_t> GetShipPlacementPreview(int64_t row, int64_t col) const;
+    std::string GetShipPositionAt(int64_t row, int64_t col) const;
+    int64_t GridSize() const;
+    bool HasShipAt(int64_t row, int64_t col) const;
+    std::string HumanAttack(int64_t row, int64_t col);
+    int64_t Mode() const;
+    std::string PlacePlayerShip(int64_t row, int64_t col);
+    void ResetShipPlacement();
+    bool RevealCell(int64_t row, int64_t col);
+    int64_t Rows() const;
+    int64_t ShipOrientation() const;
+    void ShowSolution();
+    int64_t State() const;
+    void ToggleShipOrientation();
+    int64_t GetFoundShipsCount() const;
+    int64_t GetTotalShipsCount() const;
+    std::string GetShipNameBySize(int64_t size) const;
+    int64_t GetFoundShipCountBySize(int64_t size) const;
+    int64_t GetTotalShipCountBySize(int64_t size) const;
+
+private:
+    // Board model
+    int64_t GetIndex(int64_t row, int64_t col) const;
+    bool IsOnBoard(int64_t row, int64_t col) const;
+    void InitializeShipSizes();
+    std::string GetShipName(int64_t size) const;
+
+    // Fleet placement
+    bool CanShipFitAt(int64_t row, int64_t col, int64_t size, bool horizontal) const;
+    bool CanPlacePlayerShip(int64_t row, int64_t col, int64_t size, bool horizontal) const;
+    bool CanPlaceComputerShip(int64_t row, int64_t col, int64_t size, bool horizontal) const;
+    void PlacePlayerShipAt(int64_t row, int64_t col, int64_t size, bool horizontal);
+    void PlaceComputerShip(int64_t row, int64_t col, int64_t size, bool horizontal);
+    void PlaceShipRandomly(int64_t size);
+    void PlaceComputerShipRandomly(int64_t size);
+    void GenerateComputerShips();
+
+    // Victory
+    bool CheckPlayerWin() const;
+    bool CheckComputerWin() const;
+
+    // Puzzle
+    void CalculateClues();
+
+    // Computer targeting
+    bool GetSmartTarget(int64_t& row, int64_t& col);
+    bool FindShipToFinish(int64_t& row, int64_t& col);
+    bool CheckLineExtension(int64_t row, int64_t col, bool horizontal, int64_t& targetRow, int64_t& targetCol);
+    bool FindIsolatedHit(int64_t& row, int64_t& col) const;
+    bool GetProbabilityTarget(int64_t& row, int64_t& col);
+    int64_t CalculateCellProbability(int64_t row, int64_t col) const;
+    void GetRandomTarget(int64_t& row, int64_t& col);
+
+    // Ship recognition
+    void GetShipCells(int64_t row, int64_t col, std::vector<int64_t>& cells, bool useSolution) const;
+    bool IsCompleteShipFound(int64_t row, int64_t col, std::vector<bool>& visited) const;
+    bool IsCompleteComputerShipFound(int64_t row, int64_t col, std::vector<bool>& visited) const;
+
+    // Fleet census, one variant per mode
+    int64_t GetTotalShipsCountPuzzle() const;
+    int64_t GetTotalShipsCountTwoPlayer() const;
+    int64_t GetFoundShipsCountPuzzle() const;
+    int64_t GetFoundShipsCountTwoPlayer() const;
+    int64_t GetTotalShipCountBySizePuzzle(int64_t size) const;
+    int64_t GetTotalShipCountBySizeTwoPlayer(int64_t size) const;
+    int64_t GetFoundShipCountBySizePuzzle(int64_t size) const;
+    int64_t GetFoundShipCountBySizeTwoPlayer(int64_t size) const;
+
+    std::vector<int64_t> mColClues;
+    int64_t mCols = 0;
+    std::vector<int64_t> mComputerGrid;     // ShotMark per cell: the computer's shots at the human
+    std::vector<bool> mComputerShips;       // the computer's fleet
+    int64_t mCurrentShipIndex = 0;
+    int64_t mCurrentTurn = 0;
+    int64_t mGameMode = 0;
+    int64_t mGameState = 0;
+    std::vector<int64_t> mPlayerGrid;       // ShotMark per cell: the human's shots or reveals
+    std::vector<int64_t> mPlayerShipSizes;
+    std::vector<int64_t> mRowClues;
+    int64_t mRows = 0;
+    int64_t mShipOrientation = 0;
+    std::vector<bool> mSolutionGrid;        // puzzle: the hidden fleet; duel: the human's fleet
+
+    RandomSource* mRandom;
+};
+
+}  // namespace broadsider

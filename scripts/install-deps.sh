@@ -1,0 +1,41 @@
+#!/bin/sh
+# Installs the Debian 12 packages Broadsider needs to build, test and run.
+# Does nothing (and asks for nothing) when they are all present already.
+set -eu
+
+packages="
+    cmake
+    make
+    g++
+    qt6-base-dev
+    qt6-qpa-plugins
+    libgl-dev
+    libgtest-dev
+    libgmock-dev
+    libbenchmark-dev
+    fonts-dejavu-core
+    xvfb
+    xauth
+    time
+    desktop-file-utils
+    appstream
+"
+
+missing=""
+for package in $packages; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+    [ "$status" = "installed" ] || missing="$missing $package"
+done
+
+[ -z "$missing" ] && exit 0
+
+echo "Installing:$missing"
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=""
+else
+    as_root="sudo"
+fi
+export DEBIAN_FRONTEND=noninteractive
+$as_root apt-get update
+# shellcheck disable=SC2086
+$as_root apt-get install -y --no-install-recommends $missing
