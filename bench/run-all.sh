@@ -1,0 +1,11 @@
+#!/bin/sh
+# Runs every benchmark of a build: the Google Benchmark programs, then the start-up
+# measurement. Usage: bench/run-all.sh [build-dir]
+set -eu
+build=${1:-build}
+for program in "$build"/bench/*/bench_*; do
+    [ -x "$program" ] && "$program" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+done
+if [ -x bench/startup/measure-startup.sh ]; then
+    bench/startup/measure-startup.sh "$build"
+fi

@@ -1,0 +1,9 @@
+#include "SecondaryWindows.h"
+
+namespace broadsider {
+
+void ShowAboutWindow() {}
+
+void ShowLicenseWindow() {}
+
+}  // namespace broadsider

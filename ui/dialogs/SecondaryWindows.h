@@ -1,0 +1,13 @@
+#pragma once
+
+namespace broadsider {
+
+// The About window is created on first use and lives for the rest of the run; showing
+// it again brings back the same window.
+void ShowAboutWindow();
+
+// The licence window exists at most once at a time: opening it while it is open shows
+// the same window, and a new one is built after OK has closed the last.
+void ShowLicenseWindow();
+
+}  // namespace broadsider
