@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,11 +58,20 @@ public:
     int64_t GetTotalShipCountBySize(int64_t size) const;
 
 private:
+    // Called at every ship start of a census scan; answers whether that ship counts.
+    using CensusStep = std::function<bool(int64_t row, int64_t col, std::vector<bool>& visited)>;
+
     // Board model
     int64_t GetIndex(int64_t row, int64_t col) const;
     bool IsOnBoard(int64_t row, int64_t col) const;
+    bool HasCells() const;
     void InitializeShipSizes();
     std::string GetShipName(int64_t size) const;
+    bool HasShipToPlace() const;
+    const std::vector<bool>& FleetGrid(bool useSolution) const;
+    const std::vector<bool>& SearchedFleet() const;
+    bool IsShipCell(const std::vector<bool>& fleet, int64_t row, int64_t col) const;
+    int64_t Draw(int64_t low, int64_t high);
 
     // Fleet placement
     bool CanShipFitAt(int64_t row, int64_t col, int64_t size, bool horizontal) const;
@@ -71,10 +82,15 @@ private:
     void PlaceShipRandomly(int64_t size);
     void PlaceComputerShipRandomly(int64_t size);
     void GenerateComputerShips();
+    bool RunsPastEdge(int64_t row, int64_t col, int64_t size, bool horizontal) const;
+    bool HasRoomFor(const std::vector<bool>& fleet, int64_t row, int64_t col, int64_t size, bool horizontal) const;
+    void SetShipCells(std::vector<bool>& fleet, int64_t row, int64_t col, int64_t size, bool horizontal);
+    void PlaceRandomlyInto(std::vector<bool>& fleet, int64_t size);
 
     // Victory
     bool CheckPlayerWin() const;
     bool CheckComputerWin() const;
+    bool EveryShipCellHit(const std::vector<bool>& fleet, const std::vector<int64_t>& record) const;
 
     // Puzzle
     void CalculateClues();
@@ -87,11 +103,16 @@ private:
     bool GetProbabilityTarget(int64_t& row, int64_t& col);
     int64_t CalculateCellProbability(int64_t row, int64_t col) const;
     void GetRandomTarget(int64_t& row, int64_t& col);
+    bool ShipFitsAcross(int64_t row, int64_t col, int64_t size, bool horizontal) const;
+    bool PickCandidate(const std::vector<int64_t>& candidates, int64_t& row, int64_t& col);
+    bool FindFirstUntouched(int64_t& row, int64_t& col) const;
+    bool IsComputerMark(int64_t row, int64_t col, int64_t mark) const;
 
     // Ship recognition
     void GetShipCells(int64_t row, int64_t col, std::vector<int64_t>& cells, bool useSolution) const;
     bool IsCompleteShipFound(int64_t row, int64_t col, std::vector<bool>& visited) const;
     bool IsCompleteComputerShipFound(int64_t row, int64_t col, std::vector<bool>& visited) const;
+    bool IsCompleteFleetShipFound(int64_t row, int64_t col, std::vector<bool>& visited, bool useSolution) const;
 
     // Fleet census, one variant per mode
     int64_t GetTotalShipsCountPuzzle() const;
@@ -102,6 +123,13 @@ private:
     int64_t GetTotalShipCountBySizeTwoPlayer(int64_t size) const;
     int64_t GetFoundShipCountBySizePuzzle(int64_t size) const;
     int64_t GetFoundShipCountBySizeTwoPlayer(int64_t size) const;
+    int64_t ScanFleet(bool useSolution, bool startsOnHitsOnly, const CensusStep& step) const;
+    int64_t CountShips(bool useSolution, std::optional<int64_t> size) const;
+    int64_t CountFoundShips(bool useSolution) const;
+    int64_t CountFoundShipsOfSize(bool useSolution, int64_t size) const;
+    void CollectShip(int64_t row, int64_t col, std::vector<int64_t>& cells, bool useSolution,
+                     std::vector<bool>& visited) const;
+    bool AllCellsHit(const std::vector<int64_t>& cells) const;
 
     std::vector<int64_t> mColClues;
     int64_t mCols = 0;
@@ -118,7 +146,7 @@ private:
     int64_t mShipOrientation = 0;
     std::vector<bool> mSolutionGrid;        // puzzle: the hidden fleet; duel: the human's fleet
 
-    RandomSource* mRandom;
+    RandomSource* mRandom;                  // every draw of this game; not owned
 };
 
 }  // namespace broadsider
