@@ -1,1 +1,183 @@
 #include "BoardPainter.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "CellSquare.h"
+#include "Palette.h"
+#include "ShipSprites.h"
+#include "ShotMarkers.h"
+#include "engine/BroadsiderGame.h"
+
+namespace broadsider {
+
+namespace {
+
+// The main board leaves a cell's width of room round the grid for the title and the
+// clues; the small board only one cell's width.
+constexpr int64_t kMainBoardMargin = 2;
+constexpr int64_t kMainBoardMinimumCell = 25;
+constexpr int64_t kSmallBoardMargin = 1;
+constexpr int64_t kSmallBoardMinimumCell = 20;
+
+int64_t CellSide(int64_t gridSize, int64_t width, int64_t height, int64_t margin, int64_t minimumCell) {
+    const int64_t cellsAcross = std::clamp<int64_t>(gridSize, 0, MaxCanvasSide) + margin;
+    const int64_t w = std::clamp<int64_t>(width, 0, MaxCanvasSide);
+    const int64_t h = std::clamp<int64_t>(height, 0, MaxCanvasSide);
+    return std::max(std::min(w / cellsAcross, h / cellsAcross), minimumCell);
+}
+
+// Floor division for a positive divisor (C++ truncates toward zero).
+int64_t FloorDiv(int64_t value, int64_t divisor) {
+    const int64_t quotient = value / divisor;
+    return (value % divisor < 0) ? quotient - 1 : quotient;
+}
+
+int64_t FloorMod(int64_t value, int64_t divisor) {
+    const int64_t remainder = value % divisor;
+    return remainder < 0 ? remainder + divisor : remainder;
+}
+
+// floor((value - origin) / step) for step > 0, without forming value - origin, which
+// can overflow for far-off points. Both are split into whole steps and a remainder;
+// the difference of the whole steps can only overflow for a step of 1, and then the
+// point lies so far off that the largest value of the right sign answers as well.
+int64_t StepsFrom(int64_t origin, int64_t value, int64_t step) {
+    int64_t steps = 0;
+    if (__builtin_sub_overflow(FloorDiv(value, step), FloorDiv(origin, step), &steps))
+        return value > origin ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    return FloorMod(value, step) >= FloorMod(origin, step) ? steps : steps - 1;
+}
+
+std::string MainBoardTitle(const BroadsiderGame& game) {
+    if (game.State() == GameState::Placement) return "Place Your Ships";
+    if (game.Mode() == GameMode::Puzzle) return "Broadsider Puzzle";
+    return "Your Grid (Attack Computer)";
+}
+
+// Row clues down the left edge; column clues in the band just under the title.
+void DrawClues(DrawingContext& g, const BroadsiderGame& game, const BoardGeometry& board, int64_t n) {
+    g.SetFontSize(12);
+    g.SetColor(palette::Black);
+    for (int64_t i = 0; i < n; ++i)
+        g.DrawText(std::to_string(game.GetRowClue(i)), board.left - 25, board.top + i * board.cell + board.cell / 2 + 4);
+    for (int64_t j = 0; j < n; ++j)
+        g.DrawText(std::to_string(game.GetColumnClue(j)), board.left + j * board.cell + board.cell / 2 - 5,
+                   board.top - 10);
+}
+
+// The preview comes first, so it shows over ships already placed; then the human's
+// own ships during placement; then the mark of the shot record.
+void DrawMainBoardCell(DrawingContext& g, const BroadsiderGame& game, bool inPreview, int64_t row, int64_t col,
+                       int64_t x, int64_t y, int64_t size) {
+    const bool ownShip = game.State() == GameState::Placement && game.HasShipAt(row, col);
+    if (inPreview) {
+        g.SetColor(palette::LightBlue);
+        FillCellSquare(g, x, y, size);
+        DrawAdvancedShipGraphic(g, game, x, y, size, row, col, true);
+    } else if (ownShip) {
+        DrawAdvancedShipGraphic(g, game, x, y, size, row, col, false);
+    } else {
+        switch (game.GetCellState(row, col)) {
+        case ShotMark::Untouched:
+            g.SetColor(palette::LightBlue);
+            FillCellSquare(g, x, y, size);
+            break;
+        case ShotMark::Miss: DrawMissGraphic(g, x, y, size); break;
+        case ShotMark::Revealed: DrawAdvancedShipGraphic(g, game, x, y, size, row, col, false); break;
+        case ShotMark::Hit: DrawHitShipGraphic(g, x, y, size); break;
+        default: break;   // an unknown mark leaves the cell empty inside its outline
+        }
+    }
+}
+
+void DrawSmallBoardCell(DrawingContext& g, int64_t mark, int64_t x, int64_t y, int64_t size) {
+    switch (mark) {
+    case ShotMark::Untouched:
+        g.SetColor(palette::LightBlue);
+        FillCellSquare(g, x, y, size);
+        break;
+    case ShotMark::Miss:
+        g.SetColor(palette::RoyalBlue);
+        FillCellSquare(g, x, y, size);
+        DrawMissGraphicSmall(g, x, y, size);
+        break;
+    case ShotMark::Hit:
+        g.SetColor(palette::Crimson);
+        FillCellSquare(g, x, y, size);
+        DrawHitGraphicSmall(g, x, y, size);
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+BoardGeometry MainBoardGeometry(int64_t gridSize, int64_t width, int64_t height) {
+    return {CellSide(gridSize, width, height, kMainBoardMargin, kMainBoardMinimumCell), 30, 30};
+}
+
+BoardGeometry SmallBoardGeometry(int64_t gridSize, int64_t width, int64_t height) {
+    return {CellSide(gridSize, width, height, kSmallBoardMargin, kSmallBoardMinimumCell), 10, 30};
+}
+
+bool CellAt(const BoardGeometry& geometry, int64_t gridSize, int64_t x, int64_t y, int64_t& row, int64_t& col) {
+    if (geometry.cell <= 0) {
+        row = -1;
+        col = -1;
+        return false;
+    }
+    col = StepsFrom(geometry.left, x, geometry.cell);
+    row = StepsFrom(geometry.top, y, geometry.cell);
+    return row >= 0 && row < gridSize && col >= 0 && col < gridSize;
+}
+
+void PaintGameBoard(DrawingContext& g, const BroadsiderGame* game, int64_t width, int64_t height, int64_t mouseRow,
+                    int64_t mouseCol) {
+    if (game == nullptr) return;
+    const int64_t n = game->GridSize();
+    const BoardGeometry board = MainBoardGeometry(n, width, height);
+
+    g.SetFontSize(14);
+    g.SetColor(palette::Black);
+    g.DrawText(MainBoardTitle(*game), 30, 15);
+    if (game->Mode() == GameMode::Puzzle && game->State() != GameState::Placement) DrawClues(g, *game, board, n);
+
+    std::vector<int64_t> preview;
+    if (game->State() == GameState::Placement) preview = game->GetShipPlacementPreview(mouseRow, mouseCol);
+
+    for (int64_t i = 0; i < n; ++i) {
+        for (int64_t j = 0; j < n; ++j) {
+            const int64_t x = board.left + j * board.cell;
+            const int64_t y = board.top + i * board.cell;
+            const bool inPreview = std::find(preview.begin(), preview.end(), i * n + j) != preview.end();
+            DrawMainBoardCell(g, *game, inPreview, i, j, x, y, board.cell);
+            g.SetColor(palette::Black);
+            OutlineCellSquare(g, x, y, board.cell);
+        }
+    }
+}
+
+void PaintComputerBoard(DrawingContext& g, const BroadsiderGame* game, int64_t width, int64_t height) {
+    if (game == nullptr || game->Mode() != GameMode::VersusComputer) return;
+    const int64_t n = game->GridSize();
+    const BoardGeometry board = SmallBoardGeometry(n, width, height);
+
+    g.SetFontSize(12);
+    g.SetColor(palette::Black);
+    g.DrawText("Computer Attacks on You", 10, 15);
+
+    for (int64_t i = 0; i < n; ++i) {
+        for (int64_t j = 0; j < n; ++j) {
+            const int64_t x = board.left + j * board.cell;
+            const int64_t y = board.top + i * board.cell;
+            DrawSmallBoardCell(g, game->GetComputerCellState(i, j), x, y, board.cell);
+            g.SetColor(palette::Black);
+            OutlineCellSquare(g, x, y, board.cell);
+        }
+    }
+}
+
+}  // namespace broadsider
