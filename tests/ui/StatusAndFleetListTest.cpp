@@ -1,0 +1,84 @@
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include "CaseNames.h"
+
+#include "DuelFixture.h"
+
+namespace broadsider {
+namespace {
+
+using testing::DuelFixture;
+
+struct Ship {
+    int64_t row, col, size;
+};
+
+struct FleetListCase {
+    const char* name;
+    int difficultyRow;
+    std::vector<Ship> hiddenFleet;   // placed in this order, all horizontal
+    std::vector<std::pair<int64_t, int64_t>> revealed;
+    const char* expected;
+};
+
+// The fleet list of a puzzle with a known hidden fleet, after some cells are revealed.
+class PuzzleFleetList : public DuelFixture, public ::testing::WithParamInterface<FleetListCase> {};
+
+TEST_P(PuzzleFleetList, CountsEachSizeAndMarksFoundSizes) {
+    const FleetListCase& list = GetParam();
+    const int64_t side = 6 + 2 * list.difficultyRow;
+    for (const Ship& ship : list.hiddenFleet) random.ExpectPlacement(side, side, ship.row, ship.col, Orientation::Horizontal);
+    driver->ChooseAndStart(list.difficultyRow, 0);
+    ASSERT_EQ(random.Remaining(), 0u);
+    for (const auto& [row, col] : list.revealed) driver->ClickCell(row, col);
+    EXPECT_EQ(driver->FleetList(), QString::fromUtf8(list.expected));
+}
+
+// Ten ships on 8x8: four Destroyers, three Submarines, two Cruisers, one Broadsider.
+const std::vector<Ship> TenShips = {{0, 0, 1}, {0, 2, 1}, {0, 4, 1}, {0, 6, 1}, {2, 0, 2},
+                                    {2, 3, 2}, {2, 6, 2}, {4, 0, 3}, {4, 4, 3}, {6, 0, 4}};
+const std::vector<Ship> ThreeShips = {{0, 0, 2}, {2, 0, 2}, {4, 0, 3}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Fleets, PuzzleFleetList,
+    ::testing::Values(
+        FleetListCase{"MediumNothingFound", 1, TenShips, {},
+                      "Ships to Find:\n0/4 Destroyer (1 cell)\n0/3 Submarine (2 cells)\n0/2 Cruiser (3 cells)\n"
+                      "0/1 Broadsider (4 cells)\n\n\nFound: 0/10 ships"},
+        FleetListCase{"MediumSomeFound", 1, TenShips, {{0, 0}, {0, 2}, {0, 4}, {0, 6}, {6, 0}, {6, 1}, {6, 2}, {6, 3}},
+                      "Ships to Find:\n4/4 Destroyer (1 cell) \u2713\n0/3 Submarine (2 cells)\n0/2 Cruiser (3 cells)\n"
+                      "1/1 Broadsider (4 cells) \u2713\n\n\nFound: 5/10 ships"},
+        FleetListCase{"EasyOnlyTwoAndThreeCells", 0, ThreeShips, {{0, 0}, {0, 1}, {4, 0}},
+                      "Ships to Find:\n1/2 Submarine (2 cells) \u25D0\n0/1 Cruiser (3 cells)\n\n\nFound: 1/3 ships"}),
+    testing::CaseNames());
+
+class DuelFleetList : public DuelFixture {
+protected:
+    void SetUp() override {
+        DuelFixture::SetUp();
+        PlaceHumanFleet();
+    }
+};
+
+TEST_F(DuelFleetList, ListsTheComputersFleetAndTheShipsSunk) {
+    EXPECT_EQ(driver->FleetList(), QStringLiteral("Ships to Find:\n0/1 Submarine (2 cells)\n0/2 Cruiser (3 cells)\n"
+                                                  "0/1 Broadsider (4 cells)\n\n\nFound: 0/4 ships"));
+    for (const auto& [row, col] : {std::pair{0, 0}, {0, 1}, {2, 0}, {2, 1}, {2, 2}}) driver->ClickCell(row, col);
+    EXPECT_EQ(driver->FleetList(), QStringLiteral("Ships to Find:\n1/1 Submarine (2 cells) \u2713\n"
+                                                  "1/2 Cruiser (3 cells) \u25D0\n0/1 Broadsider (4 cells)\n\n\n"
+                                                  "Found: 2/4 ships"));
+    EXPECT_EQ(driver->Status(), QStringLiteral("Player Ships: 2 / 4\nYour turn! Click to attack."));
+}
+
+TEST_F(DuelFleetList, ANewDuelHidesTheListButKeepsItsTextUntilPlayBegins) {
+    driver->ClickCell(0, 0);
+    const QString played = driver->FleetList();
+    driver->PressButton("NewGameButton");
+    EXPECT_FALSE(driver->Label("ShipListLabel").isVisible());
+    EXPECT_EQ(driver->FleetList(), played);
+}
+
+}  // namespace
+}  // namespace broadsider

@@ -1,0 +1,58 @@
+#include "FirstPaintReport.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QTimer>
+#include <QWidget>
+
+#include <time.h>
+#include <unistd.h>
+
+namespace broadsider {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcStartup, "broadsider.startup", QtWarningMsg)
+
+// Milliseconds since the kernel started this process, to the kernel's clock tick
+// (usually 10 ms): /proc/self/stat gives the start in ticks since boot.
+double MillisecondsSinceProcessStart() {
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray line = stat.readAll();
+    // The command name (field 2) may hold blanks, so count the fields after its ')'.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    constexpr int StartTimeField = 22 - 3;
+    if (fields.size() <= StartTimeField) return -1;
+    const double startSeconds = fields[StartTimeField].toDouble() / double(sysconf(_SC_CLK_TCK));
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double nowSeconds = double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+    return (nowSeconds - startSeconds) * 1000;
+}
+
+}  // namespace
+
+void FirstPaintReport::Watch(QWidget& window) {
+    if (lcStartup().isInfoEnabled()) new FirstPaintReport(window);
+}
+
+FirstPaintReport::FirstPaintReport(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+bool FirstPaintReport::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        watched->removeEventFilter(this);
+        // Report from the event loop's next round, once the whole window is painted and
+        // shown, not when its first widget starts painting.
+        QTimer::singleShot(0, this, &FirstPaintReport::Report);
+    }
+    return false;
+}
+
+void FirstPaintReport::Report() {
+    qCInfo(lcStartup, "first paint after %.1f ms", MillisecondsSinceProcessStart());
+    deleteLater();
+}
+
+}  // namespace broadsider

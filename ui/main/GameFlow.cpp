@@ -1,0 +1,197 @@
+// The game flow: what the window does with each click, key, button and timer tick.
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+#include <algorithm>
+#include <string>
+
+#include "BoardCanvas.h"
+#include "GameChoices.h"
+#include "engine/GameMessages.h"
+#include "ui/dialogs/SecondaryWindows.h"
+#include "ui/render/BoardPainter.h"
+#include "winMain.h"
+
+namespace broadsider {
+
+namespace {
+
+// What the game flow did with each click, for developers only: quiet unless switched
+// on with QT_LOGGING_RULES="broadsider.flow.debug=true".
+Q_LOGGING_CATEGORY(lcFlow, "broadsider.flow", QtWarningMsg)
+
+void Log(const QString& line) { qCDebug(lcFlow).noquote() << line; }
+
+constexpr double ComputerDelayMicroseconds = 1'500'000;
+
+// A shot the game refused changes nothing, so nothing needs redrawing.
+bool IsRefusedShot(const std::string& message) {
+    return message == GameMessages::InvalidCoordinates || message == GameMessages::AlreadyAttacked ||
+           message == GameMessages::NotYourTurn;
+}
+
+template <typename Choice, std::size_t Count>
+const Choice& ChosenRow(const Choice (&choices)[Count], int row, int fallback) {
+    return row >= 0 && row < static_cast<int>(Count) ? choices[row] : choices[fallback];
+}
+
+}  // namespace
+
+void winMain::Event_Opening() {
+    DifficultyPopup->clear();
+    for (const BoardSizeChoice& choice : BoardSizeChoices) DifficultyPopup->addItem(QString::fromUtf8(choice.caption));
+    DifficultyPopup->setCurrentIndex(DefaultBoardSizeChoice);
+    GameModePopup->clear();
+    for (const GameModeChoice& choice : GameModeChoices) GameModePopup->addItem(QString::fromUtf8(choice.caption));
+    GameModePopup->setCurrentIndex(DefaultGameModeChoice);
+
+    const int64_t side = BoardSizeChoices[DefaultBoardSizeChoice].side;
+    mGame = std::make_unique<BroadsiderGame>(side, side, GameModeChoices[DefaultGameModeChoice].mode, *mRandom);
+    mMouseRow = -1;
+    mMouseCol = -1;
+    Log(QStringLiteral("Opening: Game created, Mode=%1, State=%2").arg(mGame->Mode()).arg(mGame->State()));
+    Log(QStringLiteral("Opening: GridSize=%1").arg(mGame->GridSize()));
+    UpdateDisplay();
+}
+
+void winMain::Event_Closing() { QCoreApplication::quit(); }
+
+bool winMain::Event_KeyDown(const QString& key) {
+    if (key != QLatin1String("r") && key != QLatin1String("R")) return false;
+    if (!mGame || mGame->State() != GameState::Placement) return false;
+    OrientationButton_Pressed();
+    return true;
+}
+
+// The cell under canvas point (x, y) of GameCanvas, found with the same geometry the
+// board is painted with.
+bool winMain::CellUnder(int64_t x, int64_t y, int64_t& row, int64_t& col) const {
+    const int64_t gridSize = mGame->GridSize();
+    const BoardGeometry geometry = MainBoardGeometry(gridSize, GameCanvas->width(), GameCanvas->height());
+    return CellAt(geometry, gridSize, x, y, row, col);
+}
+
+bool winMain::GameCanvas_MouseDown(int64_t x, int64_t y) {
+    if (!mGame) {
+        Log(QStringLiteral("MouseDown: mGame is Nil"));
+        return false;
+    }
+    int64_t row = -1;
+    int64_t col = -1;
+    const bool onGrid = CellUnder(x, y, row, col);
+    Log(QStringLiteral("MouseDown: x=%1, y=%2, row=%3, col=%4").arg(x).arg(y).arg(row).arg(col));
+    Log(QStringLiteral("MouseDown: Game Mode=%1, Game State=%2").arg(mGame->Mode()).arg(mGame->State()));
+    if (!onGrid) {
+        Log(QStringLiteral("MouseDown: Click outside grid bounds"));
+        return false;
+    }
+
+    if (mGame->State() == GameState::Placement) {
+        Log(QStringLiteral("MouseDown: In ship placement phase, attempting to place ship"));
+        const std::string message = mGame->PlacePlayerShip(row, col);
+        Log(QStringLiteral("MouseDown: PlacePlayerShip result: ") + QString::fromStdString(message));
+        UpdateDisplay();
+        return true;
+    }
+    if (mGame->Mode() == GameMode::VersusComputer && mGame->CurrentTurn() != Turn::Human) {
+        Log(QStringLiteral("MouseDown: Not human turn in two-player mode"));
+        return true;
+    }
+    if (mGame->Mode() == GameMode::Puzzle) {
+        Log(QStringLiteral("MouseDown: Puzzle mode, revealing cell"));
+        if (mGame->RevealCell(row, col)) UpdateDisplay();
+        return true;
+    }
+    Log(QStringLiteral("MouseDown: Two-player mode, human attack"));
+    // After a miss the turn is the computer's, and UpdateDisplay schedules its move.
+    if (!IsRefusedShot(mGame->HumanAttack(row, col))) UpdateDisplay();
+    return true;
+}
+
+// The placement preview follows the pointer, so the board is repainted whenever the
+// pointer enters another cell during placement, and only then.
+void winMain::GameCanvas_MouseMove(int64_t x, int64_t y) {
+    if (!mGame) return;
+    int64_t row = -1;
+    int64_t col = -1;
+    if (!CellUnder(x, y, row, col)) {
+        row = -1;
+        col = -1;
+    }
+    if (row == mMouseRow && col == mMouseCol) return;
+    mMouseRow = row;
+    mMouseCol = col;
+    if (mGame->State() == GameState::Placement) GameCanvas->repaint();
+}
+
+void winMain::GameCanvas_MouseExit() {
+    mMouseRow = -1;
+    mMouseCol = -1;
+    if (mGame && mGame->State() == GameState::Placement) GameCanvas->repaint();
+}
+
+void winMain::UpdateTimer_Action() { CheckComputerTurn(); }
+
+void winMain::NewGameButton_Pressed() {
+    SetStatusStyle(Qt::black, StatusPointSize);
+    const BoardSizeChoice& board =
+        ChosenRow(BoardSizeChoices, DifficultyPopup->currentIndex(), DefaultBoardSizeChoice);
+    const GameModeChoice& mode = ChosenRow(GameModeChoices, GameModePopup->currentIndex(), DefaultGameModeChoice);
+    ComputerCanvas->setVisible(mode.showsComputerBoard);
+    GameCanvas->resize(mode.gameCanvasWidth, GameCanvas->height());
+    setWindowTitle(QString::fromUtf8(mode.windowTitle));
+
+    mGame = std::make_unique<BroadsiderGame>(board.side, board.side, mode.mode, *mRandom);
+    mComputerTurnPending = false;   // a move scheduled for the old game is dropped with it
+    mMouseRow = -1;
+    mMouseCol = -1;
+    UpdateDisplay();
+}
+
+void winMain::OrientationButton_Pressed() {
+    if (!mGame) return;
+    mGame->ToggleShipOrientation();
+    UpdateDisplay();   // repaints the board too: the preview turns with the ship
+}
+
+void winMain::ResetPlacementButton_Pressed() {
+    if (!mGame) return;
+    mGame->ResetShipPlacement();
+    UpdateDisplay();
+}
+
+void winMain::SolveButton_Pressed() {
+    if (!mGame) return;
+    mGame->ShowSolution();
+    UpdateDisplay();
+}
+
+void winMain::btnAbout_Pressed() { ShowAboutWindow(); }
+
+void winMain::btnLicense_Pressed() { ShowLicenseWindow(); }
+
+// Called as the last step of every UpdateDisplay: the computer answers 1.5 s after the
+// latest change that left it the turn.
+void winMain::ScheduleComputerTurnIfDue() {
+    if (mGame->Mode() != GameMode::VersusComputer || mGame->CurrentTurn() != Turn::Computer ||
+        mGame->State() != GameState::Playing)
+        return;
+    mComputerTurnPending = true;
+    mComputerTurnTime = static_cast<uint64_t>(std::max(0.0, mClock->NowMicroseconds() + ComputerDelayMicroseconds));
+}
+
+void winMain::CheckComputerTurn() {
+    if (!mComputerTurnPending || mClock->NowMicroseconds() < static_cast<double>(mComputerTurnTime)) return;
+    mComputerTurnPending = false;
+    ProcessComputerTurn();
+}
+
+// After a hit the computer keeps the turn, and UpdateDisplay schedules its next shot.
+void winMain::ProcessComputerTurn() {
+    if (!mGame || mGame->CurrentTurn() != Turn::Computer) return;
+    mGame->ComputerAttack();
+    UpdateDisplay();
+}
+
+}  // namespace broadsider

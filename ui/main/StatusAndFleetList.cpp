@@ -1,0 +1,155 @@
+// The window's texts: the status line, the placement instructions and the fleet list,
+// all rebuilt from the game on every change.
+#include <QLabel>
+
+#include "BoardCanvas.h"
+#include "ui/widgets/CustomButton.h"
+#include "winMain.h"
+
+namespace broadsider {
+
+namespace {
+
+QString Number(int64_t value) { return QString::number(value); }
+
+QString OrientationName(int64_t orientation) {
+    return orientation == Orientation::Horizontal ? QStringLiteral("Horizontal") : QStringLiteral("Vertical");
+}
+
+}  // namespace
+
+void winMain::UpdateDisplay() {
+    if (!mGame) return;
+    GameCanvas->repaint();
+    if (ComputerCanvas->isVisible()) ComputerCanvas->repaint();
+
+    const bool placing = mGame->State() == GameState::Placement;
+    OrientationButton->setVisible(placing);
+    OrientationButton->setEnabled(placing);
+    ResetPlacementButton->setVisible(placing);
+    ResetPlacementButton->setEnabled(placing);
+    PlacementInstructionLabel->setVisible(placing);
+    ShipListLabel->setVisible(!placing);
+
+    WriteStatusTexts();
+    // While placing, the hidden fleet list keeps its last text.
+    if (!placing) {
+        ShipListLabel->setText(GetEnhancedShipListText() + QStringLiteral("\n\nFound: ") +
+                               Number(mGame->GetFoundShipsCount()) + QStringLiteral("/") +
+                               Number(mGame->GetTotalShipsCount()) + QStringLiteral(" ships"));
+    }
+    ScheduleComputerTurnIfDue();
+}
+
+void winMain::WriteStatusTexts() {
+    const QString found = Number(mGame->GetFoundShipsCount());
+    const QString total = Number(mGame->GetTotalShipsCount());
+    switch (mGame->State()) {
+    case GameState::Placement: {
+        const QString name = QString::fromStdString(mGame->GetCurrentShipName());
+        const QString orientation = OrientationName(mGame->ShipOrientation());
+        StatusLabel->setText(QStringLiteral("SHIP PLACEMENT PHASE\nPlace your ") + name + QStringLiteral(" (size ") +
+                             Number(mGame->GetCurrentShipSize()) + QStringLiteral(")\nCurrent orientation: ") +
+                             orientation);
+        PlacementInstructionLabel->setText(QStringLiteral("Click to place ") + name +
+                                           QStringLiteral("\nPress R to rotate\nOrientation: ") + orientation);
+        break;
+    }
+    case GameState::Playing:
+        if (mGame->Mode() == GameMode::Puzzle) {
+            StatusLabel->setText(QStringLiteral("Ships found: ") + found + QStringLiteral(" / ") + total +
+                                 QStringLiteral("\nClick cells to reveal. Use number clues as guides!"));
+        } else {
+            StatusLabel->setText(QStringLiteral("Player Ships: ") + found + QStringLiteral(" / ") + total +
+                                 (mGame->CurrentTurn() == Turn::Human ? QStringLiteral("\nYour turn! Click to attack.")
+                                                                      : QStringLiteral("\nComputer's turn...")));
+        }
+        break;
+    case GameState::PlayerWon:
+        StatusLabel->setText(QStringLiteral("Congratulations! You won the game!"));
+        SetStatusStyle(QColor(0, 128, 0), ResultPointSize);
+        break;
+    case GameState::ComputerWon:
+        StatusLabel->setText(QStringLiteral("Computer won the game! Better luck next time."));
+        SetStatusStyle(QColor(255, 0, 0), ResultPointSize);
+        break;
+    default:
+        break;
+    }
+}
+
+QString winMain::GetEnhancedShipListText() const {
+    QString text = QStringLiteral("Ships to Find:\n");
+    if (!mGame) return text;
+    std::vector<QString> names;
+    std::vector<int64_t> sizes;
+    std::vector<int64_t> totals;
+    std::vector<int64_t> founds;
+    GetShipStatusArrays(names, sizes, totals, founds);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        text += Number(founds[i]) + QStringLiteral("/") + Number(totals[i]) + QStringLiteral(" ") + names[i] +
+                QStringLiteral(" (") + Number(sizes[i]) +
+                (sizes[i] > 1 ? QStringLiteral(" cells)") : QStringLiteral(" cell)"));
+        if (founds[i] == totals[i] && totals[i] >= 1) {
+            text += QStringLiteral(" \u2713");   // every ship of this size found
+        } else if (founds[i] > 0) {
+            text += QStringLiteral(" \u25D0");   // some found
+        }
+        text += QStringLiteral("\n");
+    }
+    return text;
+}
+
+void winMain::GetShipStatusArrays(std::vector<QString>& names, std::vector<int64_t>& sizes,
+                                  std::vector<int64_t>& totals, std::vector<int64_t>& founds) const {
+    names.clear();
+    sizes.clear();
+    totals.clear();
+    founds.clear();
+    if (!mGame) return;
+    if (mGame->Mode() == GameMode::Puzzle) {
+        GetPuzzleShipArrays(names, sizes, totals, founds);
+    } else {
+        GetTwoPlayerShipArrays(names, sizes, totals, founds);
+    }
+}
+
+// A small puzzle hides only ships of 2 and 3 cells; the larger ones, ships of 1 to 4.
+void winMain::GetPuzzleShipArrays(std::vector<QString>& names, std::vector<int64_t>& sizes,
+                                  std::vector<int64_t>& totals, std::vector<int64_t>& founds) const {
+    const std::vector<int64_t> candidates =
+        mGame->GridSize() <= 6 ? std::vector<int64_t>{2, 3} : std::vector<int64_t>{1, 2, 3, 4};
+    AppendShipSizes(candidates, names, sizes, totals, founds);
+}
+
+void winMain::GetTwoPlayerShipArrays(std::vector<QString>& names, std::vector<int64_t>& sizes,
+                                     std::vector<int64_t>& totals, std::vector<int64_t>& founds) const {
+    AppendShipSizes({1, 2, 3, 4, 5}, names, sizes, totals, founds);
+}
+
+// Appends one element to each array for every candidate size that the fleet holds.
+void winMain::AppendShipSizes(const std::vector<int64_t>& candidateSizes, std::vector<QString>& names,
+                              std::vector<int64_t>& sizes, std::vector<int64_t>& totals,
+                              std::vector<int64_t>& founds) const {
+    for (const int64_t size : candidateSizes) {
+        const int64_t total = mGame->GetTotalShipCountBySize(size);
+        if (total <= 0) continue;
+        names.push_back(GetShipNameBySize(size));
+        sizes.push_back(size);
+        totals.push_back(total);
+        founds.push_back(mGame->GetFoundShipCountBySize(size));
+    }
+}
+
+QString winMain::GetShipNameBySize(int64_t size) const {
+    switch (size) {
+    case 1: return QStringLiteral("Destroyer");
+    case 2: return QStringLiteral("Submarine");
+    case 3: return QStringLiteral("Cruiser");
+    case 4: return QStringLiteral("Broadsider");
+    case 5: return QStringLiteral("Carrier");
+    default: return QStringLiteral("Ship");
+    }
+}
+
+}  // namespace broadsider

@@ -1,0 +1,197 @@
+#include "winMain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+
+#include "BoardCanvas.h"
+#include "FirstPaintReport.h"
+#include "GameChoices.h"
+#include "ui/render/BoardPainter.h"
+#include "ui/render/QtDrawingContext.h"
+#include "ui/widgets/CustomButton.h"
+
+namespace broadsider {
+
+namespace {
+
+constexpr QSize ClientSize(800, 636);
+constexpr int UpdateTimerPeriodMs = 100;
+
+enum class Weight { Plain, Bold };
+enum class Lines { One, Many };
+
+// The system font, at its own size unless one is given.
+QFont SystemFont(Weight weight, int pointSize = 0) {
+    QFont font = QApplication::font();
+    if (pointSize > 0) font.setPointSize(pointSize);
+    font.setBold(weight == Weight::Bold);
+    return font;
+}
+
+void SetTextColor(QWidget& widget, const QColor& color) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget.setPalette(palette);
+}
+
+// A label with black text. A multi-line label wraps its text and starts it at the top,
+// so that its first line stays put however many lines follow.
+QLabel* AddLabel(QWidget* parent, const char* name, const QRect& geometry, const QFont& font, Lines lines) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    label->setAutoFillBackground(true);
+    SetTextColor(*label, Qt::black);
+    if (lines == Lines::Many) {
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    return label;
+}
+
+// The popups are reached with Tab but not taken by a click, so that after a row is
+// chosen the R key still goes to the board.
+QComboBox* AddPopup(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* popup = new QComboBox(parent);
+    popup->setObjectName(QString::fromUtf8(name));
+    popup->setGeometry(geometry);
+    popup->setFocusPolicy(Qt::TabFocus);
+    return popup;
+}
+
+CustomButton* AddButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry,
+                        const ButtonColors& colors) {
+    auto* button = new CustomButton(caption, colors, parent);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setGeometry(geometry);
+    return button;
+}
+
+BoardCanvas* AddCanvas(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* canvas = new BoardCanvas(parent);
+    canvas->setObjectName(QString::fromUtf8(name));
+    canvas->setGeometry(geometry);
+    return canvas;
+}
+
+}  // namespace
+
+winMain::winMain(MonotonicClock& clock, RandomSource& random, QWidget* parent)
+    : QMainWindow(parent), mClock(&clock), mRandom(&random) {
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QString::fromUtf8(GameModeChoices[DefaultGameModeChoice].windowTitle));
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(ClientSize);
+    setCentralWidget(client);
+    // The window is exactly as large as its client area plus whatever bars it gets.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    CreateControls(client);
+    GameCanvas->setFocus();
+    FirstPaintReport::Watch(*this);
+    Event_Opening();
+}
+
+void winMain::CreateControls(QWidget* client) {
+    PlacementInstructionLabel = AddLabel(client, "PlacementInstructionLabel", {540, 432, 240, 90},
+                                         SystemFont(Weight::Bold, 12), Lines::Many);
+    SetTextColor(*PlacementInstructionLabel, Qt::red);
+    PlacementInstructionLabel->hide();
+
+    GameCanvas = AddCanvas(client, "GameCanvas", {20, 20, GameModeChoices[DefaultGameModeChoice].gameCanvasWidth, 500});
+    GameCanvas->setFocusPolicy(Qt::StrongFocus);
+    GameCanvas->setMouseTracking(true);
+    connect(GameCanvas, &BoardCanvas::Paint, this, &winMain::GameCanvas_Paint);
+    connect(GameCanvas, &BoardCanvas::MouseDown, this, &winMain::GameCanvas_MouseDown);
+    connect(GameCanvas, &BoardCanvas::MouseMove, this, &winMain::GameCanvas_MouseMove);
+    connect(GameCanvas, &BoardCanvas::MouseExit, this, &winMain::GameCanvas_MouseExit);
+
+    ComputerCanvas = AddCanvas(client, "ComputerCanvas", {540, 20, 240, 300});
+    connect(ComputerCanvas, &BoardCanvas::Paint, this, &winMain::ComputerCanvas_Paint);
+
+    StatusLabel = AddLabel(client, "StatusLabel", {20, 532, 500, 82}, SystemFont(Weight::Bold), Lines::Many);
+    SetStatusStyle(Qt::black, StatusPointSize);
+    DifficultyLabel = AddLabel(client, "DifficultyLabel", {540, 380, 120, 20}, SystemFont(Weight::Bold), Lines::One);
+    DifficultyLabel->setText(QStringLiteral("Difficulty:"));
+    DifficultyPopup = AddPopup(client, "DifficultyPopup", {540, 400, 120, 20});
+    GameModeLabel = AddLabel(client, "GameModeLabel", {670, 380, 110, 20}, SystemFont(Weight::Bold), Lines::One);
+    GameModeLabel->setText(QStringLiteral("Game Mode:"));
+    ShipListLabel = AddLabel(client, "ShipListLabel", {540, 432, 240, 100}, SystemFont(Weight::Plain, 12), Lines::Many);
+    GameModePopup = AddPopup(client, "GameModePopup", {670, 400, 110, 20});
+
+    UpdateTimer = new QTimer(this);
+    UpdateTimer->setObjectName(QStringLiteral("UpdateTimer"));
+    UpdateTimer->setInterval(UpdateTimerPeriodMs);
+    connect(UpdateTimer, &QTimer::timeout, this, &winMain::UpdateTimer_Action);
+    UpdateTimer->start();
+
+    const ButtonColors yellow = ButtonColors::Yellow();
+    const ButtonColors cyan = ButtonColors::Cyan();
+    btnLicense = AddButton(client, "btnLicense", QStringLiteral("License"), {540, 586, 120, 30}, yellow);
+    connect(btnLicense, &CustomButton::Pressed, this, &winMain::btnLicense_Pressed);
+    btnAbout = AddButton(client, "btnAbout", QStringLiteral("About"), {670, 586, 110, 30}, yellow);
+    connect(btnAbout, &CustomButton::Pressed, this, &winMain::btnAbout_Pressed);
+    ResetPlacementButton =
+        AddButton(client, "ResetPlacementButton", QStringLiteral("Reset Ships"), {672, 544, 110, 30}, cyan);
+    connect(ResetPlacementButton, &CustomButton::Pressed, this, &winMain::ResetPlacementButton_Pressed);
+    OrientationButton =
+        AddButton(client, "OrientationButton", QStringLiteral("Rotate Ship (R)"), {540, 544, 120, 30}, cyan);
+    connect(OrientationButton, &CustomButton::Pressed, this, &winMain::OrientationButton_Pressed);
+    NewGameButton = AddButton(client, "NewGameButton", QStringLiteral("New Game"), {540, 340, 120, 30}, cyan);
+    connect(NewGameButton, &CustomButton::Pressed, this, &winMain::NewGameButton_Pressed);
+    SolveButton = AddButton(client, "SolveButton", QStringLiteral("Show Solution"), {670, 340, 110, 30}, cyan);
+    connect(SolveButton, &CustomButton::Pressed, this, &winMain::SolveButton_Pressed);
+}
+
+// The status line stays bold; a finished game shows its result larger and in colour.
+void winMain::SetStatusStyle(const QColor& color, int pointSize) {
+    QFont font = StatusLabel->font();
+    font.setPointSize(pointSize);
+    StatusLabel->setFont(font);
+    SetTextColor(*StatusLabel, color);
+}
+
+void winMain::GameCanvas_Paint(QPainter& painter) {
+    QtDrawingContext g(painter);
+    PaintGameBoard(g, mGame.get(), GameCanvas->width(), GameCanvas->height(), mMouseRow, mMouseCol);
+}
+
+void winMain::ComputerCanvas_Paint(QPainter& painter) {
+    QtDrawingContext g(painter);
+    PaintComputerBoard(g, mGame.get(), ComputerCanvas->width(), ComputerCanvas->height());
+}
+
+void winMain::keyPressEvent(QKeyEvent* event) {
+    if (!Event_KeyDown(event->text())) QMainWindow::keyPressEvent(event);
+}
+
+void winMain::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    Event_Closing();
+}
+
+void winMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (mPositioned) return;
+    mPositioned = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+}
+
+}  // namespace broadsider

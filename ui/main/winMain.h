@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "MonotonicClock.h"
+#include "engine/BroadsiderGame.h"
+
+class QComboBox;
+class QLabel;
+class QPainter;
+class QTimer;
+
+namespace broadsider {
+
+class BoardCanvas;
+class CustomButton;
+
+// The game's main window: the board of the current game and, in a duel, the small
+// board of the computer's shots, the status line, the fleet list or the placement
+// instructions, the two popups that choose the next game, and six buttons.
+//
+// It owns one BroadsiderGame at a time and turns clicks, the R key, the buttons and a
+// 100 ms timer into calls on it; every rule lives in the game. The computer answers
+// from the timer, 1.5 s after it got the turn, as told by the clock handed in. The
+// games it creates draw their chances from the random source handed in.
+//
+// The client area is 800 x 636 and the window keeps whatever size that gives, also
+// with a menu bar. Closing it quits the application.
+class winMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit winMain(MonotonicClock& clock = SteadyClock(), RandomSource& random = SharedRandom(),
+                     QWidget* parent = nullptr);
+
+    // What the window holds, for reading.
+    const BroadsiderGame* Game() const { return mGame.get(); }
+    int64_t MouseRow() const { return mMouseRow; }   // the cell under the pointer, or -1, -1
+    int64_t MouseCol() const { return mMouseCol; }
+    bool ComputerTurnPending() const { return mComputerTurnPending; }
+    uint64_t ComputerTurnTime() const { return mComputerTurnTime; }   // on the clock, in microseconds
+
+    // The handlers of the window's events and of its controls' events.
+    bool Event_KeyDown(const QString& key);
+    bool GameCanvas_MouseDown(int64_t x, int64_t y);
+    void GameCanvas_MouseMove(int64_t x, int64_t y);
+    void GameCanvas_MouseExit();
+    void GameCanvas_Paint(QPainter& painter);
+    void ComputerCanvas_Paint(QPainter& painter);
+    void UpdateTimer_Action();   // the timer calls it every 100 ms; a test may tick by hand
+    void NewGameButton_Pressed();
+    void OrientationButton_Pressed();
+    void ResetPlacementButton_Pressed();
+    void SolveButton_Pressed();
+    void btnAbout_Pressed();
+    void btnLicense_Pressed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    static constexpr int StatusPointSize = 14;
+    static constexpr int ResultPointSize = 18;   // the status line once a game is over
+
+    // Layout
+    void CreateControls(QWidget* client);
+    void SetStatusStyle(const QColor& color, int pointSize);
+    void Event_Opening();
+    void Event_Closing();
+
+    // Game flow
+    void CheckComputerTurn();
+    void ProcessComputerTurn();
+    void ScheduleComputerTurnIfDue();
+    bool CellUnder(int64_t x, int64_t y, int64_t& row, int64_t& col) const;
+
+    // Status line and fleet list
+    void UpdateDisplay();
+    void WriteStatusTexts();
+    QString GetEnhancedShipListText() const;
+    void GetShipStatusArrays(std::vector<QString>& names, std::vector<int64_t>& sizes, std::vector<int64_t>& totals,
+                             std::vector<int64_t>& founds) const;
+    void GetPuzzleShipArrays(std::vector<QString>& names, std::vector<int64_t>& sizes, std::vector<int64_t>& totals,
+                             std::vector<int64_t>& founds) const;
+    void GetTwoPlayerShipArrays(std::vector<QString>& names, std::vector<int64_t>& sizes, std::vector<int64_t>& totals,
+                                std::vector<int64_t>& founds) const;
+    void AppendShipSizes(const std::vector<int64_t>& candidateSizes, std::vector<QString>& names,
+                         std::vector<int64_t>& sizes, std::vector<int64_t>& totals, std::vector<int64_t>& founds) const;
+    QString GetShipNameBySize(int64_t size) const;
+
+    MonotonicClock* mClock;
+    RandomSource* mRandom;
+    bool mPositioned = false;   // centred on the screen at its first showing
+
+    // Controls, in the order they are created (later ones lie on top).
+    QLabel* PlacementInstructionLabel = nullptr;
+    BoardCanvas* GameCanvas = nullptr;
+    BoardCanvas* ComputerCanvas = nullptr;
+    QLabel* StatusLabel = nullptr;
+    QLabel* DifficultyLabel = nullptr;
+    QComboBox* DifficultyPopup = nullptr;
+    QLabel* GameModeLabel = nullptr;
+    QLabel* ShipListLabel = nullptr;
+    QComboBox* GameModePopup = nullptr;
+    QTimer* UpdateTimer = nullptr;
+    CustomButton* btnLicense = nullptr;
+    CustomButton* btnAbout = nullptr;
+    CustomButton* ResetPlacementButton = nullptr;
+    CustomButton* OrientationButton = nullptr;
+    CustomButton* NewGameButton = nullptr;
+    CustomButton* SolveButton = nullptr;
+
+    bool mComputerTurnPending = false;
+    uint64_t mComputerTurnTime = 0;
+    std::unique_ptr<BroadsiderGame> mGame;
+    int64_t mMouseCol = -1;
+    int64_t mMouseRow = -1;
+};
+
+}  // namespace broadsider

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QAbstractButton>
+
+#include "ButtonColors.h"
+
+namespace broadsider {
+
+// A push button drawn entirely in code: a rounded face with a one-pixel border and a
+// bold 12-point caption in the colours of its ButtonColors. It never takes keyboard
+// focus, so clicking it leaves the focus (and the R key) where it was.
+class CustomButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    static constexpr int CaptionPointSize = 12;
+    static constexpr qreal CornerArc = 8;   // width and height of the arc that rounds each corner
+
+    CustomButton(const QString& caption, const ButtonColors& colors, QWidget* parent = nullptr);
+
+    const ButtonColors& Colors() const { return mColors; }
+
+    QSize sizeHint() const override;
+
+signals:
+    // A complete click: pressed and released over the button while it is enabled.
+    void Pressed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Look { QColor face, border, caption; };
+    Look CurrentLook() const;
+    QFont CaptionFontFitting(const QRectF& area) const;
+
+    ButtonColors mColors;
+};
+
+}  // namespace broadsider
