@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "FakeClock.h"
 #include "SeededRandom.h"
 #include "WindowDriver.h"
@@ -16,60 +19,72 @@ using testing::FakeClock;
 using testing::SeededRandom;
 using testing::WindowDriver;
 
+struct Action {
+    int weight;
+    std::function<void()> run;
+};
+
 // Thousands of random player actions against one window: after each, the hover cell
-// is -1, -1 or a cell of the board, and there is a game.
+// is -1, -1 or a cell of the board, and there is a game. New Game and Show Solution
+// are rare, so that many games are played to their end.
 TEST(MainWindowSoak, RandomEventsKeepTheWindowConsistent) {
     FakeClock clock;
     SeededRandom gameChance(99);
-    SeededRandom actions(4242);
+    SeededRandom chance(4242);
     winMain window(clock, gameChance);
     WindowDriver driver(window);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    const char* const buttons[] = {"NewGameButton", "SolveButton", "OrientationButton", "ResetPlacementButton"};
-    const char keys[] = {'r', 'R', 'x', ' '};
-    const auto anyPoint = [&actions] {   // on the canvas and a little beyond
-        return QPoint(static_cast<int>(actions.InRange(-20, 570)), static_cast<int>(actions.InRange(-20, 520)));
+    const auto anyPoint = [&chance] {   // on the canvas and a little beyond it
+        return QPoint(static_cast<int>(chance.InRange(-20, 570)), static_cast<int>(chance.InRange(-20, 520)));
     };
-    QWidget& board = driver.Board();
+    const auto press = [&driver](const char* name) {
+        QAbstractButton& button = driver.Button(name);
+        if (button.isVisible()) driver.PressButton(name);
+        else button.click();   // a hidden button is disabled too: nothing happens
+    };
+    const char keys[] = {'r', 'R', 'x', ' '};
+    const std::vector<Action> actions = {
+        {60, [&] {
+             const QPoint point = anyPoint();
+             if (driver.Board().rect().contains(point)) driver.ClickBoardAt(point);
+             else window.GameCanvas_MouseDown(point.x(), point.y());
+         }},
+        {120, [&] {
+             const int64_t last = window.Game()->GridSize() - 1;
+             driver.ClickCell(chance.InRange(0, last), chance.InRange(0, last));
+         }},
+        {60, [&] { driver.MovePointerTo(anyPoint()); }},
+        {15, [&] { driver.MovePointerOffBoard(); }},
+        {25, [&] { driver.TypeOnBoard(keys[chance.InRange(0, 3)]); }},
+        {10, [&] { press("OrientationButton"); }},
+        {5, [&] { press("ResetPlacementButton"); }},
+        {1, [&] { press("SolveButton"); }},
+        {1, [&] { press("NewGameButton"); }},
+        {3, [&] { driver.Popup("DifficultyPopup").setCurrentIndex(static_cast<int>(chance.InRange(0, 2))); }},
+        {3, [&] { driver.Popup("GameModePopup").setCurrentIndex(static_cast<int>(chance.InRange(0, 1))); }},
+        {80, [&] {
+             clock.Advance(static_cast<double>(chance.InRange(0, 2'000'000)));
+             window.UpdateTimer_Action();
+         }},
+    };
+    int totalWeight = 0;
+    for (const Action& action : actions) totalWeight += action.weight;
 
-    for (int step = 0; step < 3000; ++step) {
-        switch (actions.InRange(0, 9)) {
-        case 0:
-        case 1:
-        case 2: {
-            const QPoint point = anyPoint();
-            if (board.rect().contains(point)) driver.ClickBoardAt(point);
-            else window.GameCanvas_MouseDown(point.x(), point.y());
-            break;
-        }
-        case 3:
-        case 4: driver.MovePointerTo(anyPoint()); break;
-        case 5: driver.MovePointerOffBoard(); break;
-        case 6: driver.TypeOnBoard(keys[actions.InRange(0, 3)]); break;
-        case 7: {
-            QAbstractButton& button = driver.Button(buttons[actions.InRange(0, 3)]);
-            if (button.isVisible()) driver.PressButton(button.objectName().toUtf8().constData());
-            else button.click();   // hidden buttons are disabled: nothing happens
-            break;
-        }
-        case 8:
-            driver.Popup(actions.InRange(0, 1) == 0 ? "DifficultyPopup" : "GameModePopup")
-                .setCurrentIndex(static_cast<int>(actions.InRange(0, 2)) % 3 == 2 ? 2 : static_cast<int>(actions.InRange(0, 1)));
-            break;
-        default:
-            clock.Advance(static_cast<double>(actions.InRange(0, 800'000)));
-            window.UpdateTimer_Action();
-            break;
-        }
+    for (int step = 0; step < 8000; ++step) {
+        int pick = static_cast<int>(chance.InRange(0, totalWeight - 1));
+        auto action = actions.begin();
+        while (pick >= action->weight) pick -= (action++)->weight;
+        action->run();
 
         ASSERT_NE(window.Game(), nullptr) << "step " << step;
         const int64_t n = window.Game()->GridSize();
-        const bool none = window.MouseRow() == -1 && window.MouseCol() == -1;
-        const bool cell = window.MouseRow() >= 0 && window.MouseRow() < n && window.MouseCol() >= 0 &&
-                          window.MouseCol() < n;
-        ASSERT_TRUE(none || cell) << "step " << step << ": " << window.MouseRow() << "," << window.MouseCol();
+        const int64_t row = window.MouseRow();
+        const int64_t col = window.MouseCol();
+        const bool none = row == -1 && col == -1;
+        const bool cell = row >= 0 && row < n && col >= 0 && col < n;
+        ASSERT_TRUE(none || cell) << "step " << step << ": " << row << "," << col;
     }
 }
 
