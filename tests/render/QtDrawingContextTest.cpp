@@ -116,6 +116,34 @@ TEST(QtDrawingContext, GridLinesAreSharpAndEvenAtEveryPixelRatio) {
     }
 }
 
+// Ovals fill the box they are inscribed in, smoothly; lines run between their end
+// points with the pen's width.
+TEST(QtDrawingContext, OvalsAndLinesKeepTheirGeometry) {
+    for (const double ratio : {1.0, 2.0}) {
+        QImage image = WhiteCanvas(60, 40, ratio);
+        {
+            QPainter painter(&image);
+            QtDrawingContext g(painter);
+            g.SetColor(kBlack);
+            g.FillOval(10, 10, 20, 20);
+            g.SetPenSize(2);
+            g.DrawLine(40, 20, 55, 20);
+        }
+        const auto device = [ratio](double logical) { return static_cast<int>(logical * ratio); };
+        double ink = 0;
+        for (int y = 0; y < device(40); ++y)
+            for (int x = 0; x < device(35); ++x) ink += 1 - qRed(image.pixel(x, y)) / 255.0;
+        EXPECT_NEAR(ink / (ratio * ratio), 3.14159 * 10 * 10, 3) << "ratio " << ratio;
+        EXPECT_TRUE(IsWhite(image, device(11), device(11))) << "the box's corner stays clear, ratio " << ratio;
+        EXPECT_FALSE(IsWhite(image, device(20), device(10.5))) << "the oval touches the box's top, ratio " << ratio;
+
+        EXPECT_EQ(image.pixel(device(47), device(19.5)), qRgb(0, 0, 0)) << "ratio " << ratio;
+        EXPECT_EQ(image.pixel(device(47), device(20.5)), qRgb(0, 0, 0)) << "ratio " << ratio;
+        EXPECT_TRUE(IsWhite(image, device(47), device(21.5))) << "ratio " << ratio;
+        EXPECT_TRUE(IsWhite(image, device(56.5), device(20))) << "the line ends at its end point, ratio " << ratio;
+    }
+}
+
 // The text stands on its baseline, in a size that follows the points set.
 TEST(QtDrawingContext, TextStandsOnItsBaselineAtTheSetSize) {
     const auto inkedRows = [](double points) {

@@ -8,6 +8,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 
@@ -35,12 +36,42 @@ double NearestPixelEdge(double deviceCoordinate) { return std::floor(deviceCoord
 // of that length never leaves a gap, whatever the rounding of its ends.
 double WholePixelsCovering(double deviceLength) { return std::max(1.0, std::ceil(deviceLength - 1e-9)); }
 
+constexpr double kPi = 3.14159265358979323846;
+
+// The oval inscribed in a box, as a polygon that keeps within a twentieth of a device
+// pixel of the true curve. Painted this way an oval costs a fraction of Qt's own
+// ellipse, which flattens four Bezier curves every time, and a board paints hundreds.
+struct OvalOutline {
+    static constexpr int kMostCorners = 128;
+    static constexpr double kTolerance = 0.05;   // device pixels
+
+    OvalOutline(const QRectF& box, double deviceScale) {
+        const double deviceRadius = std::max(box.width(), box.height()) * deviceScale / 2;
+        const double step = deviceRadius > kTolerance ? std::acos(1 - kTolerance / deviceRadius) : kPi;
+        count = std::clamp(static_cast<int>(std::ceil(kPi / step)), 8, kMostCorners);
+        const QPointF centre = box.center();
+        for (int i = 0; i < count; ++i) {
+            const double angle = 2 * kPi * i / count;
+            corners[i] = centre + QPointF(std::cos(angle) * box.width() / 2, std::sin(angle) * box.height() / 2);
+        }
+    }
+
+    std::array<QPointF, kMostCorners> corners;
+    int count = 0;
+};
+
 }  // namespace
 
 QtDrawingContext::QtDrawingContext(QPainter& painter)
-    : mPainter(painter), mColor(Qt::black), mFont(QGuiApplication::font()) {
+    : mPainter(painter),
+      mToDevice(painter.deviceTransform()),
+      mFromDevice(mToDevice.inverted()),
+      mAxisAligned(mToDevice.type() <= QTransform::TxScale && mToDevice.m11() > 0 && mToDevice.m22() > 0),
+      mColor(Qt::black),
+      mFont(QGuiApplication::font()) {
     mPainter.save();
     mPainter.setPen(Qt::NoPen);
+    mPainter.setRenderHint(QPainter::Antialiasing, mAntialiased);
 }
 
 QtDrawingContext::~QtDrawingContext() { mPainter.restore(); }
@@ -61,12 +92,12 @@ void QtDrawingContext::SetFontSize(double points) {
 void QtDrawingContext::FillRectangle(double x, double y, double width, double height) {
     if (!AreSane({x, y, width, height}) || width <= 0 || height <= 0) return;
     const QRectF rectangle(x, y, width, height);
-    if (!IsAxisAligned()) {
-        mPainter.setRenderHint(QPainter::Antialiasing, true);
+    if (!mAxisAligned) {
+        SetAntialiased(true);
         mPainter.fillRect(rectangle, mColor);
         return;
     }
-    const QRectF device = mPainter.deviceTransform().mapRect(rectangle);
+    const QRectF device = mToDevice.mapRect(rectangle);
     FillDevicePixels(QRectF(QPointF(NearestPixelEdge(device.left()), NearestPixelEdge(device.top())),
                             QPointF(NearestPixelEdge(device.right()), NearestPixelEdge(device.bottom()))));
 }
@@ -74,8 +105,8 @@ void QtDrawingContext::FillRectangle(double x, double y, double width, double he
 void QtDrawingContext::DrawRectangle(double x, double y, double width, double height) {
     if (!AreSane({x, y, width, height}) || width < 0 || height < 0) return;
     const double pen = mPenSize;
-    if (!IsAxisAligned()) {
-        mPainter.setRenderHint(QPainter::Antialiasing, true);
+    if (!mAxisAligned) {
+        SetAntialiased(true);
         mPainter.setPen(QPen(mColor, pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         mPainter.setBrush(Qt::NoBrush);
         mPainter.drawRect(QRectF(x - pen / 2, y - pen / 2, width + pen, height + pen));
@@ -85,15 +116,14 @@ void QtDrawingContext::DrawRectangle(double x, double y, double width, double he
     // Each band starts on the device pixel where its logical edge falls and is a whole
     // number of pixels thick, so the outlines of neighbouring cells, which start at the
     // same logical place, coincide exactly and every grid line has the same weight.
-    const QTransform& transform = mPainter.deviceTransform();
-    const QPointF outer = transform.map(QPointF(x - pen, y - pen));
-    const QPointF inner = transform.map(QPointF(x + width, y + height));
+    const QPointF outer = mToDevice.map(QPointF(x - pen, y - pen));
+    const QPointF inner = mToDevice.map(QPointF(x + width, y + height));
     const double left = NearestPixelEdge(outer.x());
     const double top = NearestPixelEdge(outer.y());
     const double right = NearestPixelEdge(inner.x());
     const double bottom = NearestPixelEdge(inner.y());
-    const double across = WholePixelsCovering(pen * transform.m11());
-    const double down = WholePixelsCovering(pen * transform.m22());
+    const double across = WholePixelsCovering(pen * mToDevice.m11());
+    const double down = WholePixelsCovering(pen * mToDevice.m22());
     FillDevicePixels(QRectF(QPointF(left, top), QPointF(right + across, top + down)));
     FillDevicePixels(QRectF(QPointF(left, bottom), QPointF(right + across, bottom + down)));
     FillDevicePixels(QRectF(QPointF(left, top + down), QPointF(left + across, bottom)));
@@ -102,16 +132,18 @@ void QtDrawingContext::DrawRectangle(double x, double y, double width, double he
 
 void QtDrawingContext::FillOval(double x, double y, double width, double height) {
     if (!AreSane({x, y, width, height}) || width <= 0 || height <= 0) return;
-    mPainter.setRenderHint(QPainter::Antialiasing, true);
+    SetAntialiased(true);
     mPainter.setBrush(mColor);
-    mPainter.drawEllipse(QRectF(x, y, width, height));
+    const double deviceScale = std::sqrt(std::abs(mToDevice.determinant()));
+    const OvalOutline outline(QRectF(x, y, width, height), deviceScale);
+    mPainter.drawPolygon(outline.corners.data(), outline.count);
     mPainter.setBrush(Qt::NoBrush);
 }
 
 void QtDrawingContext::DrawLine(double x1, double y1, double x2, double y2) {
     if (!AreSane({x1, y1, x2, y2})) return;
-    mPainter.setRenderHint(QPainter::Antialiasing, true);
-    mPainter.setPen(QPen(mColor, mPenSize, Qt::SolidLine, Qt::RoundCap));
+    SetAntialiased(true);
+    mPainter.setPen(QPen(mColor, mPenSize, Qt::SolidLine, Qt::FlatCap));
     mPainter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
     mPainter.setPen(Qt::NoPen);
 }
@@ -124,18 +156,17 @@ void QtDrawingContext::DrawText(const std::string& text, double x, double y) {
     mPainter.setPen(Qt::NoPen);
 }
 
-// Plain scaling and moving keep rectangles on the device pixel grid; anything else
-// (rotation, shear, mirroring) is painted smoothly instead.
-bool QtDrawingContext::IsAxisAligned() const {
-    const QTransform& transform = mPainter.deviceTransform();
-    return transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0;
+void QtDrawingContext::SetAntialiased(bool on) {
+    if (on == mAntialiased) return;
+    mAntialiased = on;
+    mPainter.setRenderHint(QPainter::Antialiasing, on);
 }
 
 // Fills a rectangle given in whole device pixels, exactly and without antialiasing.
 void QtDrawingContext::FillDevicePixels(const QRectF& device) {
     if (device.isEmpty()) return;
-    mPainter.setRenderHint(QPainter::Antialiasing, false);
-    mPainter.fillRect(mPainter.deviceTransform().inverted().mapRect(device), mColor);
+    SetAntialiased(false);
+    mPainter.fillRect(mFromDevice.mapRect(device), mColor);
 }
 
 }  // namespace broadsider

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QTransform>
 
 #include "DrawingContext.h"
 
@@ -19,7 +20,8 @@ namespace broadsider {
 // by the pen size on every side. A cell filled one pixel narrower than its step thus
 // shares one grid line with its neighbour, of the same device thickness everywhere.
 //
-// The painter's state is restored when the context goes out of scope.
+// The painter's state is restored when the context goes out of scope; its transform
+// must not change while the context paints.
 class QtDrawingContext : public DrawingContext {
 public:
     explicit QtDrawingContext(QPainter& painter);
@@ -37,10 +39,17 @@ public:
     void DrawText(const std::string& text, double x, double y) override;
 
 private:
-    bool IsAxisAligned() const;
+    void SetAntialiased(bool on);
     void FillDevicePixels(const QRectF& device);
 
     QPainter& mPainter;
+    // The painter's mapping to device pixels, fixed while the context paints.
+    const QTransform mToDevice;
+    const QTransform mFromDevice;
+    // Plain scaling and moving keep rectangles on the device pixel grid; anything else
+    // (rotation, shear, mirroring) is painted smoothly instead.
+    const bool mAxisAligned;
+    bool mAntialiased = false;
     QColor mColor;
     double mPenSize = 1;
     QFont mFont;
