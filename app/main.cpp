@@ -1,6 +1,17 @@
-#include <QApplication>
+#include "App.h"
+#include "MainMenuBar.h"
+#include "StartUp.h"
+#include "ui/main/winMain.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    return 0;
+    broadsider::PrepareToolkit();
+    broadsider::App app(argc, argv);
+    app.SetIdentity(broadsider::BroadsiderIdentity);
+    app.setWindowIcon(broadsider::ApplicationIcon());
+
+    auto* menuBar = new broadsider::MainMenuBar;
+    broadsider::winMain window;
+    window.setMenuBar(menuBar);
+    window.show();
+    return app.exec();
 }

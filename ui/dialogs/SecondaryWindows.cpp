@@ -1,9 +1,63 @@
 #include "SecondaryWindows.h"
 
+#include <QApplication>
+#include <QPointer>
+
+#include "ProgramResources.h"
+#include "winAbout.h"
+#include "winLicense.h"
+
 namespace broadsider {
 
-void ShowAboutWindow() {}
+namespace {
 
-void ShowLicenseWindow() {}
+QPointer<winAbout> aboutWindow;
+QPointer<winLicense> licenseWindow;
+
+// The windows have no parent, so nothing else deletes them before the application
+// object goes; they are destroyed as soon as the event loop has ended.
+void DestroyWhenEventLoopEnds() {
+    static bool connected = false;
+    if (connected) return;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, &DestroySecondaryWindows);
+    connected = true;
+}
+
+void Bring(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+}  // namespace
+
+void ShowAboutWindow() {
+    if (aboutWindow == nullptr) {
+        DestroyWhenEventLoopEnds();
+        aboutWindow = new winAbout(DonationPicture());
+    }
+    Bring(*aboutWindow);
+}
+
+void ShowLicenseWindow() {
+    if (licenseWindow == nullptr) {
+        DestroyWhenEventLoopEnds();
+        licenseWindow = new winLicense;
+    }
+    Bring(*licenseWindow);
+}
+
+winAbout* CurrentAboutWindow() {
+    return aboutWindow;
+}
+
+winLicense* CurrentLicenseWindow() {
+    return licenseWindow;
+}
+
+void DestroySecondaryWindows() {
+    delete aboutWindow;
+    delete licenseWindow;
+}
 
 }  // namespace broadsider

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QIcon>
+
+namespace broadsider {
+
+// Settles, before the application object exists, how the toolkit meets the desktop:
+// high-DPI scaling that keeps the board crisp, and the desktop's own colours.
+void PrepareToolkit();
+
+// The icon of the program's windows, built into the executable in every size drawn.
+QIcon ApplicationIcon();
+
+}  // namespace broadsider

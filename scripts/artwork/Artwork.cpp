@@ -1,0 +1,16 @@
+#include "Artwork.h"
+
+#include "DonationArtwork.h"
+#include "IconArtwork.h"
+
+namespace broadsider::artwork {
+
+std::vector<Picture> AllPictures() {
+    std::vector<Picture> pictures{{QStringLiteral("DonatePayPal.png"), DrawDonationPicture}};
+    for (const int side : {16, 32, 48, 64, 128, 256}) {
+        pictures.push_back({QStringLiteral("icons/broadsider-%1.png").arg(side), [side] { return DrawIcon(side); }});
+    }
+    return pictures;
+}
+
+}  // namespace broadsider::artwork

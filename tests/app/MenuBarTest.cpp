@@ -1,0 +1,167 @@
+#include <QClipboard>
+#include <QMenu>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <functional>
+
+#include <memory>
+
+#include "SeededRandom.h"
+#include "ShellFixture.h"
+#include "app/MainMenuBar.h"
+#include "tests/ui/FakeClock.h"
+#include "ui/dialogs/LicenseText.h"
+#include "ui/dialogs/ProgramName.h"
+#include "ui/dialogs/winAbout.h"
+#include "ui/dialogs/winLicense.h"
+#include "ui/main/winMain.h"
+#include "ui/render/BoardPainter.h"
+
+namespace broadsider::testing {
+namespace {
+
+// The main window with the menu bar, as start-up puts them together.
+class MenuBarTest : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        window = std::make_unique<winMain>(clock, random);
+        menuBar = new MainMenuBar;
+        window->setMenuBar(menuBar);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    QAction& Item(const char* name) const { return *menuBar->findChild<QAction*>(name); }
+
+    FakeClock clock;
+    SeededRandom random{7};
+    std::unique_ptr<winMain> window;
+    MainMenuBar* menuBar = nullptr;
+};
+
+TEST_F(MenuBarTest, MenusHoldTheirItemsInOrder) {
+    const struct {
+        const char* menu;
+        const char* menuCaption;
+        std::vector<std::vector<const char*>> items;   // name, caption, shortcut
+    } menus[] = {
+        {"FileMenu", "&File", {{"FileQuit", "E&xit", ""}}},
+        {"EditMenu", "&Edit",
+         {{"EditUndo", "&Undo", "Ctrl+Z"},
+          {"EditSeparator1", "", ""},
+          {"EditCut", "Cu&t", "Ctrl+X"},
+          {"EditCopy", "&Copy", "Ctrl+C"},
+          {"EditPaste", "&Paste", "Ctrl+V"},
+          {"EditClear", "&Delete", ""},
+          {"EditSeparator2", "", ""},
+          {"EditSelectAll", "Select &All", "Ctrl+A"}}},
+        {"HelpMenu", "&Help", {{"HelpAbout", "About", ""}, {"HelpLicenseAgreement", "License Agreement", ""}}},
+    };
+    const QList<QAction*> bar = menuBar->actions();
+    ASSERT_EQ(bar.size(), 3);
+    for (int m = 0; m < 3; ++m) {
+        SCOPED_TRACE(menus[m].menu);
+        QMenu* menu = bar[m]->menu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->objectName(), menus[m].menu);
+        EXPECT_EQ(menu->title(), menus[m].menuCaption);
+        const QList<QAction*> items = menu->actions();
+        ASSERT_EQ(items.size(), static_cast<qsizetype>(menus[m].items.size()));
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const auto& expected = menus[m].items[static_cast<std::size_t>(i)];
+            SCOPED_TRACE(expected[0]);
+            EXPECT_EQ(items[i]->objectName(), expected[0]);
+            EXPECT_EQ(items[i]->isSeparator(), QString(expected[1]).isEmpty());
+            EXPECT_EQ(items[i]->text(), expected[1]);
+            EXPECT_EQ(items[i]->shortcut(), QKeySequence(QString(expected[2])));
+            EXPECT_TRUE(items[i]->isVisible());
+        }
+    }
+}
+
+TEST_F(MenuBarTest, EditItemsAreGreyedOutWithoutAFocusedTextControl) {
+    window->activateWindow();
+    ShowAboutWindow();
+    for (const char* name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"})
+        EXPECT_FALSE(Item(name).isEnabled()) << name;
+}
+
+TEST_F(MenuBarTest, EditItemsActOnTheFocusedLicenceText) {
+    ShowLicenseWindow();
+    QTextEdit& text = *CurrentLicenseWindow()->findChild<QTextEdit*>("txtLicense");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(CurrentLicenseWindow()));
+    text.setFocus();
+    const QString agreement = LicenseText(ProgramName());
+
+    // The menu bar sits in the main window: choosing from it activates that window,
+    // while the licence text keeps the focus of its own.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_TRUE(Item("EditSelectAll").isEnabled());
+    Item("EditSelectAll").trigger();
+    EXPECT_EQ(text.textCursor().selectedText().size(), agreement.size());
+
+    Item("EditCopy").trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), agreement);
+    Item("EditClear").trigger();
+    EXPECT_TRUE(text.toPlainText().isEmpty());
+    Item("EditUndo").trigger();
+    EXPECT_EQ(text.toPlainText(), agreement);
+}
+
+TEST_F(MenuBarTest, HelpItemsOpenTheAboutAndLicenceWindows) {
+    Item("HelpAbout").trigger();
+    ASSERT_NE(CurrentAboutWindow(), nullptr);
+    EXPECT_TRUE(CurrentAboutWindow()->isVisible());
+    Item("HelpLicenseAgreement").trigger();
+    ASSERT_NE(CurrentLicenseWindow(), nullptr);
+    EXPECT_TRUE(CurrentLicenseWindow()->isVisible());
+}
+
+// Fires at the cells one by one until a miss hands the turn to the computer.
+void PassTurnToComputer(winMain& window) {
+    const BoardGeometry board = MainBoardGeometry(8, 500, 500);
+    auto click = [&](int row, int col) {
+        window.GameCanvas_MouseDown(board.left + col * board.cell + board.cell / 2,
+                                    board.top + row * board.cell + board.cell / 2);
+    };
+    for (int row : {0, 2, 4, 6}) click(row, 0);   // the fleet, one horizontal ship per even row
+    for (int cell = 0; cell < 64 && !window.ComputerTurnPending(); ++cell) click(cell / 8, cell % 8);
+}
+
+// Both ways out end the program at once, whatever else is open and pending.
+TEST_F(MenuBarTest, ExitOrClosingTheMainWindowQuitsWithAComputerMovePending) {
+    const struct {
+        const char* way;
+        std::function<void()> end;
+    } ways[] = {
+        {"File > Exit", [this] { Item("FileQuit").trigger(); }},
+        {"closing the main window", [this] { window->close(); }},
+    };
+    PassTurnToComputer(*window);
+    ASSERT_TRUE(window->ComputerTurnPending());
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        window->show();
+        ShowAboutWindow();
+        ShowLicenseWindow();
+
+        QTimer::singleShot(0, way.end);
+        QTimer watchdog;   // ends the loop with a failure only if the program did not quit
+        watchdog.callOnTimeout([] { QCoreApplication::exit(1); });
+        watchdog.start(10'000);
+        EXPECT_EQ(QApplication::exec(), 0);
+
+        EXPECT_EQ(CurrentAboutWindow(), nullptr);   // gone with the end of the event loop
+        EXPECT_EQ(CurrentLicenseWindow(), nullptr);
+        EXPECT_TRUE(window->ComputerTurnPending());   // the computer's move was never made
+        for (int64_t row = 0; row < 8; ++row)
+            for (int64_t col = 0; col < 8; ++col)
+                EXPECT_EQ(window->Game()->GetComputerCellState(row, col), ShotMark::Untouched);
+    }
+}
+
+}  // namespace
+}  // namespace broadsider::testing

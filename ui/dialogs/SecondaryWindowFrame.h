@@ -1,0 +1,16 @@
+#pragma once
+
+#include <Qt>
+
+class QWidget;
+
+namespace broadsider {
+
+// The frame of the About and licence windows: a title bar with no close, minimise or
+// maximise box, so that their OK buttons are the way out.
+Qt::WindowFlags TitleBarOnly(Qt::WindowType kind);
+
+// Moves a window so that its frame is centred on the main screen.
+void CentreOnMainScreen(QWidget& window);
+
+}  // namespace broadsider

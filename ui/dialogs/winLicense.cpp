@@ -1,0 +1,88 @@
+#include "winLicense.h"
+
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTextEdit>
+
+#include "LicenseText.h"
+#include "ProgramName.h"
+#include "SecondaryWindowFrame.h"
+
+namespace broadsider {
+
+namespace {
+
+// The designed layout: the text fills the window above a strip that holds OK, which
+// keeps its distance from the bottom-right corner when the window is resized.
+constexpr QSize DesignedSize(600, 576);
+constexpr QRect DesignedOkBox(505, 543, 84, 24);
+constexpr int TextBottomMargin = 576 - 537;
+constexpr int OkRightMargin = 600 - (505 + 84);
+constexpr int OkBottomMargin = 576 - (543 + 24);
+
+QFont OkButtonFont() {
+    QFont font(QStringLiteral("Consolas"), 15, QFont::Bold);
+    font.setStyleHint(QFont::TypeWriter);   // a monospaced stand-in where Consolas is missing
+    return font;
+}
+
+}  // namespace
+
+winLicense::winLicense(QWidget* parent) : QWidget(parent, TitleBarOnly(Qt::Window)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("License Agreement"));
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    resize(DesignedSize);
+    CreateControls();
+    CentreOnMainScreen(*this);
+    Event_Opening();
+}
+
+void winLicense::CreateControls() {
+    txtLicense = new QTextEdit(this);
+    txtLicense->setObjectName(QStringLiteral("txtLicense"));
+    QFont textFont = txtLicense->font();
+    textFont.setPointSize(14);
+    txtLicense->setFont(textFont);
+    QPalette textPalette = txtLicense->palette();
+    textPalette.setColor(QPalette::Base, Qt::white);
+    textPalette.setColor(QPalette::Text, Qt::black);
+    txtLicense->setPalette(textPalette);
+    txtLicense->setFrameShape(QFrame::StyledPanel);
+    txtLicense->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtLicense->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtLicense->setLineWrapMode(QTextEdit::WidgetWidth);
+    txtLicense->setAcceptRichText(true);
+    txtLicense->setReadOnly(false);
+    txtLicense->setTabChangesFocus(true);
+    txtLicense->setFocusPolicy(Qt::ClickFocus);   // reachable by mouse, not in the tab order
+
+    btnOK = new QPushButton(tr("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setFont(OkButtonFont());
+    QPalette okPalette = btnOK->palette();
+    okPalette.setColor(QPalette::Button, QColor(128, 255, 128));
+    okPalette.setColor(QPalette::ButtonText, Qt::black);
+    btnOK->setPalette(okPalette);
+    btnOK->setAutoFillBackground(true);
+    btnOK->setGeometry(DesignedOkBox);
+    connect(btnOK, &QPushButton::clicked, this, &winLicense::btnOK_Pressed);
+}
+
+void winLicense::Event_Opening() {
+    txtLicense->setPlainText(LicenseText(ProgramName()));
+}
+
+void winLicense::resizeEvent(QResizeEvent* event) {
+    const QSize size = event->size();
+    txtLicense->setGeometry(0, 0, size.width(), size.height() - TextBottomMargin);
+    btnOK->move(size.width() - OkRightMargin - btnOK->width(), size.height() - OkBottomMargin - btnOK->height());
+    QWidget::resizeEvent(event);
+}
+
+void winLicense::btnOK_Pressed() {
+    close();
+}
+
+}  // namespace broadsider
