@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -224,6 +227,46 @@ TEST_F(PlacementBoardTest, ThePreviewCoversShipsAndIgnoresTheNoTouchRule) {
     EXPECT_EQ(board.cells[1 * 8 + 1], PreviewCell(DrawVerticalShipMiddle, At(1), At(1), 50));
     EXPECT_EQ(board.cells[2 * 8 + 1], PreviewCell(DrawVerticalShipMiddle, At(1), At(2), 50));
     EXPECT_EQ(board.cells[0 * 8 + 0], SegmentCell(DrawHorizontalShipStart, kDimGrey, At(0), At(0), 50));
+}
+
+// A duel taken back to placement keeps its shot record: the human's own ships come
+// before the marks, and the marks show elsewhere.
+TEST(BoardPainting, DuringPlacementOwnShipsComeBeforeTheShotRecord) {
+    auto duel = DuelInPlacement(6);
+    BroadsiderGame& game = *duel->game;
+    game.PlacePlayerShip(5, 0);
+    game.PlacePlayerShip(5, 3);
+    ASSERT_EQ(game.HumanAttack(4, 0), "MISS!");
+    game.ResetShipPlacement();
+    ASSERT_EQ(game.PlacePlayerShip(3, 0), "Ship placed! Place your Cruiser (size 3)");
+
+    const PaintedBoard board = PaintMain(game);
+    EXPECT_EQ(board.cells[4 * 6 + 0], MarkerCell(DrawMissGraphic, 30, 278, 62));
+    EXPECT_EQ(board.cells[3 * 6 + 0], SegmentCell(DrawHorizontalShipStart, kDimGrey, 30, 216, 62));
+    game.PlacePlayerShip(3, 3);
+    ASSERT_EQ(game.State(), GameState::Playing);
+    EXPECT_EQ(PaintMain(game).cells[3 * 6 + 0], WaterCell(30, 216, 62)) << "in play the own fleet is hidden";
+}
+
+// Whatever size the canvas claims and wherever the pointer is, the board paints within
+// reach of the drawing context (the sanitizer build also checks the arithmetic).
+TEST(BoardPainting, AnyCanvasSizeOrPointerPaintsSafely) {
+    auto duel = DuelInPlacement(10);
+    const int64_t extremes[] = {std::numeric_limits<int64_t>::min(), -1, 0, std::numeric_limits<int64_t>::max()};
+    for (const int64_t side : extremes) {
+        for (const int64_t pointer : extremes) {
+            RecordingContext g;
+            PaintGameBoard(g, duel->game.get(), side, side, pointer, pointer);
+            PaintComputerBoard(g, duel->game.get(), side, side);
+            EXPECT_EQ(std::count_if(g.Calls().begin(), g.Calls().end(),
+                                    [](const DrawCall& call) { return call.primitive == "outline"; }),
+                      200);
+            for (const DrawCall& call : g.Calls()) {
+                const Extent extent = ExtentOf(call);
+                ASSERT_TRUE(std::abs(extent.left) < 1e9 && std::abs(extent.right) < 1e9) << Describe(call);
+            }
+        }
+    }
 }
 
 // Once the duel runs, the main board is the human's record of shots at the computer;
