@@ -1,0 +1,113 @@
+// Takes the README's screenshots of the real program: a duel in play and a solved
+// puzzle, each grabbed from the main window with its menu bar. The games draw from a
+// seeded random source and the computer's clock moves only when told, so the pictures
+// come out the same on every run.
+//   broadsider_screenshots <output-folder>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <cstdio>
+
+#include "SeededRandom.h"
+#include "app/AppIdentity.h"
+#include "app/MainMenuBar.h"
+#include "app/StartUp.h"
+#include "tests/ui/FakeClock.h"
+#include "ui/main/GameChoices.h"
+#include "ui/main/winMain.h"
+#include "ui/render/BoardPainter.h"
+
+namespace broadsider {
+namespace {
+
+// Clicks and timer ticks on the main window, as a player and the passing time give them.
+class Player {
+public:
+    Player(winMain& window, testing::FakeClock& clock) : mWindow(window), mClock(clock) {}
+
+    void Click(int64_t row, int64_t col) {
+        const int64_t side = mWindow.Game()->GridSize();
+        const BoardGeometry board = MainBoardGeometry(side, 500, 500);
+        mWindow.GameCanvas_MouseDown(board.left + col * board.cell + board.cell / 2,
+                                     board.top + row * board.cell + board.cell / 2);
+    }
+
+    // Lets the computer make every move it has scheduled, until the turn is the human's.
+    void LetComputerPlay() {
+        while (mWindow.ComputerTurnPending()) {
+            mClock.Advance(100'000);
+            mWindow.UpdateTimer_Action();
+        }
+    }
+
+    void StartGame(int boardSizeRow, int gameModeRow) {
+        mWindow.findChild<QComboBox*>("DifficultyPopup")->setCurrentIndex(boardSizeRow);
+        mWindow.findChild<QComboBox*>("GameModePopup")->setCurrentIndex(gameModeRow);
+        mWindow.NewGameButton_Pressed();
+    }
+
+private:
+    winMain& mWindow;
+    testing::FakeClock& mClock;
+};
+
+void PlayDuel(winMain& window, Player& player) {
+    const struct { int64_t row, col; bool rotate; } fleet[] = {{1, 1, false}, {3, 6, true}, {5, 0, false}, {7, 2, false}};
+    for (const auto& ship : fleet) {
+        if (ship.rotate) window.Event_KeyDown(QStringLiteral("r"));
+        player.Click(ship.row, ship.col);
+        if (ship.rotate) window.Event_KeyDown(QStringLiteral("r"));
+    }
+    const struct { int64_t row, col; } shots[] = {{3, 3}, {4, 4}, {2, 5}, {5, 2}, {0, 6}, {6, 6}, {1, 3}, {4, 1}};
+    for (const auto& shot : shots) {
+        player.Click(shot.row, shot.col);
+        player.LetComputerPlay();
+    }
+}
+
+void SolvePuzzle(winMain& window, Player& player) {
+    const int64_t side = window.Game()->GridSize();
+    for (int64_t cell = 0; cell < side * side && window.Game()->State() == GameState::Playing; ++cell) {
+        const int64_t row = cell / side, col = cell % side;
+        // A few misses first, as a player makes them, then every ship cell.
+        if (window.Game()->HasShipAt(row, col) || (row + 2 * col) % 7 == 0) player.Click(row, col);
+    }
+}
+
+bool Save(QWidget& window, const QString& path) {
+    window.repaint();
+    if (window.grab().save(path)) return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+}  // namespace
+}  // namespace broadsider
+
+int main(int argc, char* argv[]) {
+    using namespace broadsider;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    PrepareToolkit();
+    QApplication app(argc, argv);
+    if (app.arguments().size() != 2) {
+        std::fprintf(stderr, "usage: broadsider_screenshots <output-folder>\n");
+        return 2;
+    }
+    PublishIdentity(BroadsiderIdentity);
+    const QDir folder(app.arguments()[1]);
+    QDir().mkpath(folder.path());
+
+    testing::FakeClock clock;
+    testing::SeededRandom random(1805);
+    winMain window(clock, random);
+    window.setMenuBar(new MainMenuBar);
+    window.show();
+    Player player(window, clock);
+
+    PlayDuel(window, player);
+    bool saved = Save(window, folder.filePath("duel-in-play.png"));
+    player.StartGame(2, 0);   // a hard puzzle
+    SolvePuzzle(window, player);
+    saved = Save(window, folder.filePath("solved-puzzle.png")) && saved;
+    return saved ? 0 : 1;
+}
