@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "QtPrinters.h"
+
 #include "FakeClock.h"
 #include "SeededRandom.h"
 #include "WindowDriver.h"

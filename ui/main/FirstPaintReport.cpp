@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -32,6 +33,14 @@ double MillisecondsSinceProcessStart() {
     return (nowSeconds - startSeconds) * 1000;
 }
 
+// Milliseconds of processor time the process has used so far, user and system.
+double ProcessorMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto milliseconds = [](const timeval& time) { return double(time.tv_sec) * 1000 + double(time.tv_usec) / 1000; };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
 }  // namespace
 
 void FirstPaintReport::Watch(QWidget& window) {
@@ -51,7 +60,8 @@ bool FirstPaintReport::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FirstPaintReport::Report() {
-    qCInfo(lcStartup, "first paint after %.1f ms", MillisecondsSinceProcessStart());
+    qCInfo(lcStartup, "first paint after %.1f ms, %.1f ms of processor time", MillisecondsSinceProcessStart(),
+           ProcessorMilliseconds());
     deleteLater();
 }
 

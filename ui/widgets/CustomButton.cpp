@@ -49,17 +49,23 @@ CustomButton::Look CustomButton::CurrentLook() const {
 }
 
 // The caption keeps its 12 points whenever it fits; a caption too wide for the button
-// (the system font may be wider than the one the layout was made with) is drawn
-// smaller instead of being cut off.
-QFont CustomButton::CaptionFontFitting(const QRectF& area) const {
+// (the system font may be wider than the one the layout was made for) is drawn smaller
+// instead of being cut off. The result is kept until the caption, font or width change.
+const QFont& CustomButton::CaptionFontFitting(qreal width) {
+    if (mFitted.width == width && mFitted.caption == text() && mFitted.designed == font()) return mFitted.font;
     QFont fitted = font();
-    qreal points = fitted.pointSizeF();
-    while (points > SmallestCaptionPoints &&
-           QFontMetricsF(fitted).horizontalAdvance(text()) > area.width()) {
-        points -= 0.5;
+    const qreal naturalWidth = QFontMetricsF(fitted).horizontalAdvance(text());
+    if (naturalWidth > width) {
+        // Text grows about in step with its point size, so start from that estimate.
+        qreal points = std::max(SmallestCaptionPoints, std::floor(2 * fitted.pointSizeF() * width / naturalWidth) / 2);
         fitted.setPointSizeF(points);
+        while (points > SmallestCaptionPoints && QFontMetricsF(fitted).horizontalAdvance(text()) > width) {
+            points -= 0.5;
+            fitted.setPointSizeF(points);
+        }
     }
-    return fitted;
+    mFitted = {width, text(), font(), fitted};
+    return mFitted.font;
 }
 
 void CustomButton::paintEvent(QPaintEvent* /*event*/) {
@@ -82,7 +88,7 @@ void CustomButton::paintEvent(QPaintEvent* /*event*/) {
     // A pressed caption sinks by one pixel: the faces of both colour sets are one colour.
     QRectF captionArea = frame.adjusted(CaptionMargin, 0, -CaptionMargin, 0);
     if (isDown()) captionArea.translate(0, 1);
-    painter.setFont(CaptionFontFitting(captionArea));
+    painter.setFont(CaptionFontFitting(captionArea.width()));
     painter.setPen(look.caption);
     painter.drawText(captionArea, Qt::AlignCenter | Qt::TextSingleLine, text());
 }

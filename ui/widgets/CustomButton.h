@@ -32,9 +32,17 @@ protected:
 private:
     struct Look { QColor face, border, caption; };
     Look CurrentLook() const;
-    QFont CaptionFontFitting(const QRectF& area) const;
+    const QFont& CaptionFontFitting(qreal width);
+
+    struct FittedCaption {
+        qreal width = -1;
+        QString caption;
+        QFont designed;
+        QFont font;
+    };
 
     ButtonColors mColors;
+    FittedCaption mFitted;
 };
 
 }  // namespace broadsider
