@@ -26,7 +26,7 @@ DrawCall Transposed(DrawCall call);
 struct Extent { double left, top, right, bottom; };
 Extent ExtentOf(const DrawCall& call);
 
-// Reads like the spec of a picture: "fill 0,0 49x49 royal blue", "line 13,13 37,37 light
+// Reads like a description of the picture: "fill 0,0 49x49 royal blue", "line 13,13 37,37 light
 // grey pen 1", "text \"Broadsider Puzzle\" 30,15 black 14pt". Colours of the boards'
 // palette are named; any other is written as rgba.
 std::string Describe(const DrawCall& call);
