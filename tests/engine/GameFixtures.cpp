@@ -1,0 +1,98 @@
+#include "GameFixtures.h"
+
+#include <sstream>
+
+namespace broadsider::testing {
+
+void ScriptFleet(ScriptedRandom& random, int64_t rows, int64_t cols, const std::vector<ShipAt>& ships) {
+    for (const ShipAt& ship : ships) random.ExpectPlacement(rows, cols, ship.row, ship.col, ship.orientation);
+}
+
+BroadsiderGame MakePuzzle(ScriptedRandom& random, int64_t side, const std::vector<ShipAt>& hiddenFleet) {
+    ScriptFleet(random, side, side, hiddenFleet);
+    BroadsiderGame puzzle(side, side, GameMode::Puzzle, random);
+    EXPECT_EQ(random.Remaining(), 0u);
+    return puzzle;
+}
+
+std::vector<ShipAt> SmallPuzzleFleet() {
+    return {{0, 0, H}, {2, 0, H}, {4, 0, H}};
+}
+
+void PlaceHumanFleet(BroadsiderGame& game, const std::vector<ShipAt>& ships) {
+    for (const ShipAt& ship : ships) {
+        if (game.ShipOrientation() != ship.orientation) game.ToggleShipOrientation();
+        const int64_t placedBefore = game.CurrentShipIndex();
+        const std::string message = game.PlacePlayerShip(ship.row, ship.col);
+        ASSERT_EQ(game.CurrentShipIndex(), placedBefore + 1)
+            << "ship at (" << ship.row << "," << ship.col << "): " << message;
+    }
+}
+
+std::vector<ShipAt> TopRowsFleet(int64_t side) {
+    if (side <= 6) return {{0, 0, H}, {0, 3, H}};
+    if (side <= 8) return {{0, 0, H}, {0, 3, H}, {2, 0, H}, {2, 4, H}};
+    return {{0, 0, H}, {0, 3, H}, {0, 6, H}, {2, 0, H}, {2, 4, H}};
+}
+
+std::vector<ShipAt> BottomRowsFleet(int64_t side) {
+    if (side <= 6) return {{5, 0, H}, {5, 3, H}};
+    if (side <= 8) return {{7, 0, H}, {7, 3, H}, {5, 0, H}, {5, 4, H}};
+    return {{9, 0, H}, {9, 3, H}, {9, 6, H}, {7, 0, H}, {7, 4, H}};
+}
+
+std::string Observe(const BroadsiderGame& game) {
+    std::ostringstream out;
+    out << "rows " << game.Rows() << " cols " << game.Cols() << " grid " << game.GridSize() << " mode "
+        << game.Mode() << " state " << game.State() << " turn " << game.CurrentTurn() << " ship "
+        << game.CurrentShipIndex() << " orientation " << game.ShipOrientation() << " next '"
+        << game.GetCurrentShipName() << "' " << game.GetCurrentShipSize() << " ships "
+        << game.GetFoundShipsCount() << "/" << game.GetTotalShipsCount() << '\n';
+    for (int64_t row = 0; row < game.Rows(); ++row) {
+        for (int64_t col = 0; col < game.Cols(); ++col) out << game.GetCellState(row, col);
+        out << ' ';
+        for (int64_t col = 0; col < game.Cols(); ++col) out << game.GetComputerCellState(row, col);
+        out << ' ';
+        for (int64_t col = 0; col < game.Cols(); ++col) out << (game.HasShipAt(row, col) ? '#' : '.');
+        out << ' ' << game.GetRowClue(row) << '\n';
+    }
+    for (int64_t col = 0; col < game.Cols(); ++col) out << game.GetColumnClue(col) << ' ';
+    return out.str();
+}
+
+CellList CellsMarked(const BroadsiderGame& game, int64_t mark) {
+    CellList cells;
+    for (int64_t row = 0; row < game.Rows(); ++row) {
+        for (int64_t col = 0; col < game.Cols(); ++col) {
+            if (game.GetCellState(row, col) == mark) cells.emplace_back(row, col);
+        }
+    }
+    return cells;
+}
+
+CellList ShipCells(const BroadsiderGame& game) {
+    CellList cells;
+    for (int64_t row = 0; row < game.Rows(); ++row) {
+        for (int64_t col = 0; col < game.Cols(); ++col) {
+            if (game.HasShipAt(row, col)) cells.emplace_back(row, col);
+        }
+    }
+    return cells;
+}
+
+void DuelFixture::StartDuel(int64_t side, const std::vector<ShipAt>& computerFleet,
+                            const std::vector<ShipAt>& humanFleet) {
+    ScriptFleet(mRandom, side, side, computerFleet);
+    mGame = std::make_unique<BroadsiderGame>(side, side, GameMode::VersusComputer, mRandom);
+    ASSERT_EQ(mRandom.Remaining(), 0u);
+    PlaceHumanFleet(*mGame, humanFleet);
+    mNextWater = (side / 2) * side;
+}
+
+void DuelFixture::HumanMisses() {
+    const int64_t cols = mGame->Cols();
+    while (mGame->GetCellState(mNextWater / cols, mNextWater % cols) != ShotMark::Untouched) ++mNextWater;
+    ASSERT_EQ(mGame->HumanAttack(mNextWater / cols, mNextWater % cols), "MISS!");
+}
+
+}  // namespace broadsider::testing
