@@ -18,7 +18,7 @@ namespace broadsider {
 
 namespace {
 
-const QString Credits = QStringLiteral("Created by Vantor Software\nCopyright \u00A9 2026");
+const QString Credits = QStringLiteral("By Vantor Software\nCopyright \u00A9 2026");
 
 QFont SystemFont(int points, bool bold = false) {
     QFont font = QFont();
@@ -40,11 +40,16 @@ void SetTextColor(QWidget* widget, const QColor& color) {
     widget->setPalette(palette);
 }
 
+// Where the system font is wider than the one the window was designed with, a button
+// grows evenly about its designed centre until its caption fits, rather than cutting it.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& box, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(box);
     button->setFont(SystemFont(12, true));
+    QRect fitted = box;
+    const int missing = button->sizeHint().width() - box.width();
+    if (missing > 0) fitted.adjust(-(missing + 1) / 2, 0, (missing + 1) / 2, 0);
+    button->setGeometry(fitted);
     return button;
 }
 
