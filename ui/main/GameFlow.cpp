@@ -1,4 +1,6 @@
 // The game flow: what the window does with each click, key, button and timer tick.
+#include "winMain.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -11,7 +13,6 @@
 #include "engine/GameMessages.h"
 #include "ui/dialogs/SecondaryWindows.h"
 #include "ui/render/BoardPainter.h"
-#include "winMain.h"
 
 namespace broadsider {
 

@@ -1,10 +1,11 @@
 // The window's texts: the status line, the placement instructions and the fleet list,
 // all rebuilt from the game on every change.
+#include "winMain.h"
+
 #include <QLabel>
 
 #include "BoardCanvas.h"
 #include "ui/widgets/CustomButton.h"
-#include "winMain.h"
 
 namespace broadsider {
 

@@ -29,8 +29,8 @@ class CustomButton;
 // from the timer, 1.5 s after it got the turn, as told by the clock handed in. The
 // games it creates draw their chances from the random source handed in.
 //
-// The client area is 800 x 636 and the window keeps whatever size that gives, also
-// with a menu bar. Closing it quits the application.
+// The window cannot be resized: its client area stays 800 x 636, with or without a menu
+// bar. Closing it quits the application, whatever other windows are open.
 class winMain : public QMainWindow {
     Q_OBJECT
 
@@ -45,7 +45,8 @@ public:
     bool ComputerTurnPending() const { return mComputerTurnPending; }
     uint64_t ComputerTurnTime() const { return mComputerTurnTime; }   // on the clock, in microseconds
 
-    // The handlers of the window's events and of its controls' events.
+    // The handlers of the window's events and of its controls' events. Those that may
+    // decline an event answer true when they consumed it.
     bool Event_KeyDown(const QString& key);
     bool GameCanvas_MouseDown(int64_t x, int64_t y);
     void GameCanvas_MouseMove(int64_t x, int64_t y);
