@@ -58,14 +58,6 @@ void BroadsiderGame::InitializeShipSizes() {
     }
 }
 
-int64_t BroadsiderGame::GetIndex(int64_t row, int64_t col) const {
-    return row * mCols + col;
-}
-
-bool BroadsiderGame::IsOnBoard(int64_t row, int64_t col) const {
-    return row >= 0 && row < mRows && col >= 0 && col < mCols;
-}
-
 bool BroadsiderGame::HasCells() const {
     return mRows > 0 && mCols > 0;
 }

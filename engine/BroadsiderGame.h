@@ -149,4 +149,13 @@ private:
     RandomSource* mRandom;                  // every draw of this game; not owned
 };
 
+// Inline: the targeting calls these for every cell it scores.
+inline int64_t BroadsiderGame::GetIndex(int64_t row, int64_t col) const {
+    return row * mCols + col;
+}
+
+inline bool BroadsiderGame::IsOnBoard(int64_t row, int64_t col) const {
+    return row >= 0 && row < mRows && col >= 0 && col < mCols;
+}
+
 }  // namespace broadsider
