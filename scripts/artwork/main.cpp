@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstdlib>
 
 #include "Artwork.h"
 
@@ -23,13 +24,29 @@ bool Write(const QString& folder) {
     return true;
 }
 
+// Qt's painter picks its blending code by processor, so anti-aliased edges may differ
+// by a shade or two between machines; anything more is a real change.
+bool SamePicture(const QImage& stored, const QImage& drawn) {
+    constexpr int tolerance = 3;
+    if (stored.isNull() || stored.size() != drawn.size()) return false;
+    const QImage a = stored.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = drawn.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+                std::abs(qBlue(p) - qBlue(q)) > tolerance || std::abs(qAlpha(p) - qAlpha(q)) > tolerance)
+                return false;
+        }
+    }
+    return true;
+}
+
 bool Check(const QString& folder) {
     bool same = true;
     for (const auto& picture : broadsider::artwork::AllPictures()) {
         const QString path = folder + QLatin1Char('/') + picture.path;
-        const QImage stored(path);
-        const QImage drawn = picture.draw().convertToFormat(QImage::Format_ARGB32);
-        if (stored.isNull() || stored.convertToFormat(QImage::Format_ARGB32) != drawn) {
+        if (!SamePicture(QImage(path), picture.draw())) {
             std::fprintf(stderr, "%s differs from what the generator draws\n", qPrintable(path));
             same = false;
         }

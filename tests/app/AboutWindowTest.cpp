@@ -2,6 +2,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include "ShellFixture.h"
 #include "ui/dialogs/MakerSettings.h"
 #include "ui/dialogs/ProgramName.h"
@@ -71,6 +73,21 @@ TEST_F(AboutWindowTest, LicenseButtonOpensOneLicenceWindowAndKeepsAboutOpen) {
     int licenceWindows = 0;
     for (QWidget* top : QApplication::topLevelWidgets()) licenceWindows += qobject_cast<winLicense*>(top) != nullptr;
     EXPECT_EQ(licenceWindows, 1);
+}
+
+TEST_F(AboutWindowTest, ButtonsShowTheirWholeCaptionAboutTheirDesignedCentre) {
+    const struct {
+        const char* name;
+        int designedCentre;   // left + width / 2 as laid out
+        int designedWidth;
+    } buttons[] = {{"Button1", 81 + 40, 80}, {"btnLicense", 52 + 65, 130}};
+    winAbout& window = OpenAbout();
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.name);
+        const QPushButton& button = Button(window, b.name);
+        EXPECT_GE(button.width(), std::max(b.designedWidth, button.sizeHint().width()));
+        EXPECT_NEAR(button.x() + button.width() / 2, b.designedCentre, 1);
+    }
 }
 
 // Left half red, right half blue: stretching shows in which columns and rows each lands.

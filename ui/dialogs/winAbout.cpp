@@ -21,8 +21,8 @@ namespace {
 const QString Credits = QStringLiteral("By Vantor Software\nCopyright \u00A9 2026");
 
 QFont SystemFont(int points, bool bold = false) {
-    QFont font = QFont();
-    if (points > 0) font.setPointSize(points);
+    QFont font;
+    font.setPointSize(points);
     font.setBold(bold);
     return font;
 }
@@ -90,7 +90,7 @@ void winAbout::CreateControls() {
     connect(Button1, &QPushButton::clicked, this, &winAbout::Button1_Pressed);
 
     lblLink = MakeLabel(this, "lblLink", {20, 198, 200, 20}, QString::fromLatin1(MakerSettings::WebSite));
-    QFont linkFont = SystemFont(0);
+    QFont linkFont;   // the system font at its own size
     linkFont.setUnderline(true);
     lblLink->setFont(linkFont);
     SetTextColor(lblLink, QColor(0, 0, 255));
