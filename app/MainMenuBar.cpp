@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QTextEdit>
 
+#include <iterator>
+
 #include "FocusedText.h"
 #include "ui/dialogs/SecondaryWindows.h"
 
