@@ -14,6 +14,7 @@ packages="
     libgmock-dev
     libbenchmark-dev
     fonts-dejavu-core
+    fonts-noto-color-emoji
     xvfb
     xauth
     time

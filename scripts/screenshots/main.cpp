@@ -12,7 +12,7 @@
 #include "app/AppIdentity.h"
 #include "app/MainMenuBar.h"
 #include "app/StartUp.h"
-#include "tests/ui/FakeClock.h"
+#include "FakeClock.h"
 #include "ui/main/GameChoices.h"
 #include "ui/main/winMain.h"
 #include "ui/render/BoardPainter.h"

@@ -10,7 +10,7 @@
 #include "SeededRandom.h"
 #include "ShellFixture.h"
 #include "app/MainMenuBar.h"
-#include "tests/ui/FakeClock.h"
+#include "FakeClock.h"
 #include "ui/dialogs/LicenseText.h"
 #include "ui/dialogs/ProgramName.h"
 #include "ui/dialogs/winAbout.h"
