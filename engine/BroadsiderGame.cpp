@@ -1,5 +1,7 @@
 #include "BroadsiderGame.h"
 
+#include "ShipNames.h"
+
 namespace broadsider {
 
 namespace {
@@ -129,15 +131,6 @@ std::string BroadsiderGame::GetShipNameBySize(int64_t size) const {
     return GetShipName(size);
 }
 
-std::string BroadsiderGame::GetShipName(int64_t size) const {
-    switch (size) {
-    case 1: return "Destroyer";
-    case 2: return "Submarine";
-    case 3: return "Cruiser";
-    case 4: return "Broadsider";
-    case 5: return "Carrier";
-    default: return "Ship";
-    }
-}
+std::string BroadsiderGame::GetShipName(int64_t size) const { return ShipNameForSize(size); }
 
 }  // namespace broadsider

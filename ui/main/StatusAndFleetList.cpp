@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "BoardCanvas.h"
+#include "engine/ShipNames.h"
 #include "ui/widgets/CustomButton.h"
 
 namespace broadsider {
@@ -143,14 +144,7 @@ void winMain::AppendShipSizes(const std::vector<int64_t>& candidateSizes, std::v
 }
 
 QString winMain::GetShipNameBySize(int64_t size) const {
-    switch (size) {
-    case 1: return QStringLiteral("Destroyer");
-    case 2: return QStringLiteral("Submarine");
-    case 3: return QStringLiteral("Cruiser");
-    case 4: return QStringLiteral("Broadsider");
-    case 5: return QStringLiteral("Carrier");
-    default: return QStringLiteral("Ship");
-    }
+    return QString::fromStdString(ShipNameForSize(size));
 }
 
 }  // namespace broadsider
