@@ -4,7 +4,7 @@
 set -eu
 build=${1:-build}
 for program in "$build"/bench/*/bench_*; do
-    [ -x "$program" ] && "$program" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+    [ -f "$program" ] && [ -x "$program" ] && "$program" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 done
 if [ -x bench/startup/measure-startup.sh ]; then
     bench/startup/measure-startup.sh "$build"

@@ -5,6 +5,8 @@
 #
 #   start-up   time from the start of the process to its first painted window, as the
 #              program itself logs it (category broadsider.startup)
+#   start CPU  processor time used up to that first paint, from the same log line; it
+#              varies less than the wall-clock figure on a busy machine
 #   memory     peak resident set size, from /usr/bin/time -v
 #   idle       processor time used while the window sits idle after its first paint,
 #              in milliseconds per second
@@ -36,7 +38,8 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# One run of a program: appends "start-up-ms peak-kB idle-ms-per-s" to a results file.
+# One run of a program: appends "start-up-ms peak-kB idle-ms-per-s start-cpu-ms" to a
+# results file.
 # Idle processor time comes from the kernel's nanosecond count in /proc/PID/schedstat,
 # read once the window is painted and again after idle_seconds.
 measure() {
@@ -63,9 +66,10 @@ measure() {
     wait "$time_pid" || true
 
     startup=$(sed -n 's/.*first paint after \([0-9.]*\) ms.*/\1/p' "$work/log")
+    start_cpu=$(sed -n 's/.*first paint after .*, \([0-9.]*\) ms of processor time.*/\1/p' "$work/log")
     peak=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time")
-    awk -v s="$startup" -v p="$peak" -v b="$busy_before" -v a="$busy_after" -v t="$idle_seconds" \
-        'BEGIN { printf "%s %s %.3f\n", s, p, (a - b) / 1e6 / t }' >> "$results"
+    awk -v s="$startup" -v p="$peak" -v b="$busy_before" -v a="$busy_after" -v t="$idle_seconds" -v c="$start_cpu" \
+        'BEGIN { printf "%s %s %.3f %s\n", s, p, (a - b) / 1e6 / t, c }' >> "$results"
 }
 
 median() {   # column number, results file
@@ -82,12 +86,13 @@ done
 m_start=$(median 1 "$work/minimal"); g_start=$(median 1 "$work/game")
 m_peak=$(median 2 "$work/minimal"); g_peak=$(median 2 "$work/game")
 m_idle=$(median 3 "$work/minimal"); g_idle=$(median 3 "$work/game")
+m_cpu=$(median 4 "$work/minimal"); g_cpu=$(median 4 "$work/game")
 
 echo "Start-up of $(basename "$game") beside an empty Qt window; medians of $runs runs each, platform ${QT_QPA_PLATFORM:-xcb}"
-printf '%-16s %14s %16s %18s\n' "" "start-up (ms)" "peak memory (kB)" "idle CPU (ms/s)"
-printf '%-16s %14s %16s %18s\n' "minimal window" "$m_start" "$m_peak" "$m_idle"
-printf '%-16s %14s %16s %18s\n' "$(basename "$game")" "$g_start" "$g_peak" "$g_idle"
-awk -v gs="$g_start" -v ms="$m_start" -v gp="$g_peak" -v mp="$m_peak" 'BEGIN {
-    printf "%-16s %14.2f %16.2f\n", "ratio", gs / ms, gp / mp
+printf '%-16s %14s %16s %18s %16s\n' "" "start-up (ms)" "peak memory (kB)" "idle CPU (ms/s)" "start CPU (ms)"
+printf '%-16s %14s %16s %18s %16s\n' "minimal window" "$m_start" "$m_peak" "$m_idle" "$m_cpu"
+printf '%-16s %14s %16s %18s %16s\n' "$(basename "$game")" "$g_start" "$g_peak" "$g_idle" "$g_cpu"
+awk -v gs="$g_start" -v ms="$m_start" -v gp="$g_peak" -v mp="$m_peak" -v gc="$g_cpu" -v mc="$m_cpu" 'BEGIN {
+    printf "%-16s %14.2f %16.2f %18s %16.2f\n", "ratio", gs / ms, gp / mp, "", gc / mc
     printf "%-16s %14s %16s\n", "goal", "<= 1.20", "<= 1.15"
 }'
