@@ -5,11 +5,11 @@
 namespace broadsider {
 
 void PrepareToolkit() {
-    // Qt 6 always scales for high-DPI screens. The board is drawn on whole pixels, and
-    // a fractional factor such as 1.25 would smear its one-pixel grid lines, so the
-    // factor is rounded to a whole number, downwards at .5 so that the fixed-size main
-    // window still fits a 1080-line screen at 150 %.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    // Qt 6 always scales for high-DPI screens. The desktop's own factor is used as it
+    // is, also a fractional one such as 1.25 or 1.5, so the windows come out at the size
+    // the player chose: the board, the markers and the buttons place their edges on whole
+    // device pixels, so they stay sharp at any factor.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     // The desktop's palette, fonts and dark theme reach the toolkit through its desktop
     // settings (as far as the platform theme of Qt 6.4 passes them on); the windows keep
     // the colours they set themselves.
