@@ -47,12 +47,17 @@ bool BroadsiderGame::IsCompleteFleetShipFound(int64_t row, int64_t col, std::vec
     return true;
 }
 
+// A cell that Show Solution revealed belongs to the fleet the human was searching (in a
+// duel the computer's), so its segment comes from that fleet; any other ship cell is one
+// of the human's own board, which is the hidden fleet in a puzzle.
 std::string BroadsiderGame::GetShipPositionAt(int64_t row, int64_t col) const {
-    if (!HasShipAt(row, col)) return "none";
-    const bool left = HasShipAt(row, col - 1);
-    const bool right = HasShipAt(row, col + 1);
-    const bool above = HasShipAt(row - 1, col);
-    const bool below = HasShipAt(row + 1, col);
+    const bool revealed = GetCellState(row, col) == ShotMark::Revealed;
+    const std::vector<bool>& fleet = revealed ? SearchedFleet() : mSolutionGrid;
+    if (!IsShipCell(fleet, row, col)) return "none";
+    const bool left = IsShipCell(fleet, row, col - 1);
+    const bool right = IsShipCell(fleet, row, col + 1);
+    const bool above = IsShipCell(fleet, row - 1, col);
+    const bool below = IsShipCell(fleet, row + 1, col);
     const bool horizontal = left || right;
     const bool vertical = above || below;
 

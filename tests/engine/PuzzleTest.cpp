@@ -103,6 +103,11 @@ TEST(ShowSolutionInDuelTest, RevealsTheComputersFleet) {
     EXPECT_EQ(duel.State(), GameState::Playing);
     EXPECT_EQ(duel.CurrentTurn(), Turn::Human);
     EXPECT_EQ(duel.HumanAttack(1, 1), GameMessages::AlreadyAttacked);
+
+    // The revealed cells are drawn as the computer's ships, not as pieces of the human's.
+    const std::vector<std::string> topRow = {"horizontal_start", "horizontal_end", "none",
+                                             "horizontal_start", "horizontal_middle", "horizontal_end"};
+    for (int64_t col = 0; col < 6; ++col) EXPECT_EQ(duel.GetShipPositionAt(0, col), topRow[col]) << col;
 }
 
 }  // namespace
