@@ -92,8 +92,9 @@ private:
     bool CheckComputerWin() const;
     bool EveryShipCellHit(const std::vector<bool>& fleet, const std::vector<int64_t>& record) const;
 
-    // Puzzle
+    // Puzzle and Show Solution
     void CalculateClues();
+    void GiveUpDuel();
 
     // Computer targeting
     bool GetSmartTarget(int64_t& row, int64_t& col);

@@ -42,17 +42,30 @@ int64_t BroadsiderGame::GetColumnClue(int64_t col) const {
     return col >= 0 && col < mCols ? mColClues[static_cast<std::size_t>(col)] : 0;
 }
 
-// Shows the fleet the human searches: the hidden fleet in a puzzle, the computer's fleet
-// in a duel. Every cell ends up marked, so no later shot is taken; the state stays.
+// In a puzzle, shows the hidden fleet: every cell ends up marked, so no later reveal is
+// taken, and the game stays in play without counting as won.
+// In a duel, means giving up: the computer's ships the human has not hit are revealed,
+// every other mark stays, and an undecided duel is lost.
 void BroadsiderGame::ShowSolution() {
-    const std::vector<bool>& fleet = SearchedFleet();
-    for (std::size_t i = 0; i < fleet.size(); ++i) {
-        if (fleet[i]) {
+    if (mGameMode == GameMode::VersusComputer) {
+        GiveUpDuel();
+        return;
+    }
+    for (std::size_t i = 0; i < mSolutionGrid.size(); ++i) {
+        if (mSolutionGrid[i]) {
             mPlayerGrid[i] = ShotMark::Revealed;
         } else if (mPlayerGrid[i] == ShotMark::Untouched) {
             mPlayerGrid[i] = ShotMark::Miss;
         }
     }
+}
+
+void BroadsiderGame::GiveUpDuel() {
+    if (!HasCells()) return;
+    for (std::size_t i = 0; i < mComputerShips.size(); ++i) {
+        if (mComputerShips[i] && mPlayerGrid[i] != ShotMark::Hit) mPlayerGrid[i] = ShotMark::Revealed;
+    }
+    if (mGameState == GameState::Placement || mGameState == GameState::Playing) mGameState = GameState::ComputerWon;
 }
 
 }  // namespace broadsider

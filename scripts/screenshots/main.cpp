@@ -26,8 +26,9 @@ public:
     Player(winMain& window, testing::FakeClock& clock) : mWindow(window), mClock(clock) {}
 
     void Click(int64_t row, int64_t col) {
-        const int64_t side = mWindow.Game()->GridSize();
-        const BoardGeometry board = MainBoardGeometry(side, 500, 500);
+        const BroadsiderGame& game = *mWindow.Game();
+        const QWidget& canvas = *mWindow.findChild<QWidget*>("GameCanvas");
+        const BoardGeometry board = MainBoardGeometry(game.GridSize(), canvas.width(), canvas.height(), game.Mode());
         mWindow.GameCanvas_MouseDown(board.left + col * board.cell + board.cell / 2,
                                      board.top + row * board.cell + board.cell / 2);
     }

@@ -122,7 +122,7 @@ TEST_F(MenuBarTest, HelpItemsOpenTheAboutAndLicenceWindows) {
 
 // Fires at the cells one by one until a miss hands the turn to the computer.
 void PassTurnToComputer(winMain& window) {
-    const BoardGeometry board = MainBoardGeometry(8, 500, 500);
+    const BoardGeometry board = MainBoardGeometry(8, 500, 500, GameMode::VersusComputer);
     auto click = [&](int row, int col) {
         window.GameCanvas_MouseDown(board.left + col * board.cell + board.cell / 2,
                                     board.top + row * board.cell + board.cell / 2);

@@ -109,6 +109,8 @@ bool IsLegalChange(Operation operation, int64_t before, int64_t after) {
     case Operation::Attack:
     case Operation::Reveal: return before == GameState::Playing && after == GameState::PlayerWon;
     case Operation::Computer: return before == GameState::Playing && after == GameState::ComputerWon;
+    case Operation::Solution:   // giving up an undecided duel
+        return (before == GameState::Placement || before == GameState::Playing) && after == GameState::ComputerWon;
     default: return false;
     }
 }
@@ -190,10 +192,11 @@ TEST(GamePropertiesTest, ComputerWinsEveryDuelWithoutWastingAShot) {
             PlaceFleetAnywhere(game, chooser);
             const int64_t humanShipCells = static_cast<int64_t>(ShipCells(game).size());
 
-            // The human fires only at water, which a copy of the game shows.
+            // The human fires only at water: what a copy of the game leaves untouched once it
+            // shows the computer's fleet.
             BroadsiderGame solved = game;
             solved.ShowSolution();
-            CellList water = CellsMarked(solved, ShotMark::Miss);
+            CellList water = CellsMarked(solved, ShotMark::Untouched);
 
             int64_t computerShots = 0;
             int64_t computerHits = 0;

@@ -1,7 +1,11 @@
 // The puzzle's hidden fleet and clues, and Show Solution in both modes.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "GameFixtures.h"
+#include "CaseNames.h"
+#include "SeededRandom.h"
 #include "engine/GameMessages.h"
 
 namespace broadsider::testing {
@@ -82,33 +86,107 @@ TEST_F(ShowSolutionTest, RevealsTheHiddenFleetWithoutWinning) {
     EXPECT_EQ(Observe(mPuzzle), once);
 }
 
-// In a duel the solution is the computer's fleet, shown on the human's record of shots;
-// the human's own fleet and the computer's shots stay as they were.
-TEST(ShowSolutionInDuelTest, RevealsTheComputersFleet) {
-    ScriptedRandom random;
+// In a duel Show Solution means giving up: the computer's ships that the human has not hit
+// are revealed on the human's record, every other mark stays, and an undecided duel is
+// lost. A duel already decided keeps its result.
+struct GiveUpCase {
+    const char* name;
+    void (*play)(BroadsiderGame& duel, ScriptedRandom& random);
+    int64_t stateAfter;
+};
+
+// The computer's 6x6 fleet of TopRowsFleet: (0,0)-(0,1) and (0,3)-(0,5).
+const CellList ComputerFleet = {{0, 0}, {0, 1}, {0, 3}, {0, 4}, {0, 5}};
+
+// The human fires once at water, the last untouched cell in row-major order.
+void HumanMissesOnce(BroadsiderGame& duel) {
+    for (int64_t index = 35; index >= 0; --index) {
+        const int64_t row = index / 6;
+        const int64_t col = index % 6;
+        const bool computerShip = row == 0 && col != 2;
+        if (computerShip || duel.GetCellState(row, col) != ShotMark::Untouched) continue;
+        ASSERT_EQ(duel.HumanAttack(row, col), GameMessages::Miss);
+        return;
+    }
+    FAIL() << "no water left to fire at";
+}
+
+const GiveUpCase GiveUpCases[] = {
+    {"DuringPlacement", [](BroadsiderGame&, ScriptedRandom&) {}, GameState::ComputerWon},
+    {"MidDuelWithHitsAndMisses",
+     [](BroadsiderGame& duel, ScriptedRandom& random) {
+         PlaceHumanFleet(duel, BottomRowsFleet(6));
+         ASSERT_EQ(duel.HumanAttack(0, 0), GameMessages::Hit);
+         ASSERT_EQ(duel.HumanAttack(3, 3), GameMessages::Miss);
+         random.Expect(0, 0, 0);
+         ASSERT_EQ(duel.ComputerAttack(), "Computer MISS at (3,3)");
+     },
+     GameState::ComputerWon},
+    {"AfterAWin",
+     [](BroadsiderGame& duel, ScriptedRandom&) {
+         PlaceHumanFleet(duel, BottomRowsFleet(6));
+         for (const auto& [row, col] : ComputerFleet) duel.HumanAttack(row, col);
+         ASSERT_EQ(duel.State(), GameState::PlayerWon);
+     },
+     GameState::PlayerWon},
+    {"AfterALoss",
+     [](BroadsiderGame& duel, ScriptedRandom&) {
+         PlaceHumanFleet(duel, BottomRowsFleet(6));
+         while (duel.State() == GameState::Playing && !::testing::Test::HasFatalFailure()) {
+             if (duel.CurrentTurn() == Turn::Human) {
+                 HumanMissesOnce(duel);
+             } else {
+                 duel.ComputerAttack();
+             }
+         }
+         ASSERT_EQ(duel.State(), GameState::ComputerWon);
+     },
+     GameState::ComputerWon},
+};
+
+class GiveUpTest : public ::testing::TestWithParam<GiveUpCase> {};
+
+TEST_P(GiveUpTest, RevealsTheComputersUnhitShipsAndEndsAnUndecidedDuel) {
+    SeededRandom computerChances(11);
+    ScriptedRandom random(&computerChances);
     ScriptFleet(random, 6, 6, TopRowsFleet(6));
     BroadsiderGame duel(6, 6, GameMode::VersusComputer, random);
-    PlaceHumanFleet(duel, BottomRowsFleet(6));
-    ASSERT_EQ(duel.HumanAttack(0, 0), GameMessages::Hit);
-    ASSERT_EQ(duel.HumanAttack(3, 3), GameMessages::Miss);
-    random.Expect(0, 0, 0);
-    ASSERT_EQ(duel.ComputerAttack(), "Computer MISS at (3,3)");
-    const CellList humanFleet = ShipCells(duel);
+    GetParam().play(duel, random);
+    if (::testing::Test::HasFatalFailure()) return;
+    struct Cell { int64_t mark, computerMark; bool humanShip; };
+    const auto cellsOf = [&duel] {
+        std::vector<Cell> cells;
+        for (int64_t index = 0; index < 36; ++index) {
+            const int64_t row = index / 6;
+            const int64_t col = index % 6;
+            cells.push_back({duel.GetCellState(row, col), duel.GetComputerCellState(row, col), duel.HasShipAt(row, col)});
+        }
+        return cells;
+    };
+    const std::vector<Cell> before = cellsOf();
 
     duel.ShowSolution();
-    EXPECT_EQ(CellsMarked(duel, ShotMark::Revealed), (CellList{{0, 0}, {0, 1}, {0, 3}, {0, 4}, {0, 5}}));
-    EXPECT_EQ(CellsMarked(duel, ShotMark::Miss).size(), 31u);
-    EXPECT_EQ(ShipCells(duel), humanFleet);
-    EXPECT_EQ(duel.GetComputerCellState(3, 3), ShotMark::Miss);
-    EXPECT_EQ(duel.State(), GameState::Playing);
-    EXPECT_EQ(duel.CurrentTurn(), Turn::Human);
-    EXPECT_EQ(duel.HumanAttack(1, 1), GameMessages::AlreadyAttacked);
+
+    const std::vector<Cell> after = cellsOf();
+    for (std::size_t index = 0; index < after.size(); ++index) {
+        const std::pair<int64_t, int64_t> cell{index / 6, index % 6};
+        const bool computerShip = std::count(ComputerFleet.begin(), ComputerFleet.end(), cell) > 0;
+        const int64_t expected =
+            computerShip && before[index].mark != ShotMark::Hit ? ShotMark::Revealed : before[index].mark;
+        EXPECT_EQ(after[index].mark, expected) << cell.first << "," << cell.second;
+        EXPECT_EQ(after[index].computerMark, before[index].computerMark) << cell.first << "," << cell.second;
+        EXPECT_EQ(after[index].humanShip, before[index].humanShip) << cell.first << "," << cell.second;
+    }
+    EXPECT_EQ(duel.State(), GetParam().stateAfter);
+    EXPECT_EQ(duel.ComputerAttack(), GameMessages::NotComputersTurn);   // nothing more is fired
+    EXPECT_EQ(duel.HumanAttack(5, 5), GameMessages::NotYourTurn);
 
     // The revealed cells are drawn as the computer's ships, not as pieces of the human's.
-    const std::vector<std::string> topRow = {"horizontal_start", "horizontal_end", "none",
-                                             "horizontal_start", "horizontal_middle", "horizontal_end"};
-    for (int64_t col = 0; col < 6; ++col) EXPECT_EQ(duel.GetShipPositionAt(0, col), topRow[col]) << col;
+    EXPECT_EQ(duel.GetShipPositionAt(0, 1) == "horizontal_end", duel.GetCellState(0, 1) == ShotMark::Revealed);
+    EXPECT_EQ(duel.GetShipPositionAt(0, 4) == "horizontal_middle", duel.GetCellState(0, 4) == ShotMark::Revealed);
 }
+
+INSTANTIATE_TEST_SUITE_P(Duel, GiveUpTest, ::testing::ValuesIn(GiveUpCases), CaseNames());
 
 }  // namespace
 }  // namespace broadsider::testing

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/GameCodes.h"
 #include "ui/render/BoardPainter.h"
 
 namespace broadsider::testing {
@@ -11,18 +12,23 @@ namespace {
 constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
 constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 
+// The cell size is the same in both modes; a puzzle's grid starts lower, leaving a band
+// for its column clues under the title.
 TEST(BoardGeometry, CellSizesFollowTheCanvasWithAFloor) {
-    const struct { int64_t n, width, height, cell; } mainBoards[] = {
-        {6, 500, 500, 62}, {8, 500, 500, 50}, {10, 500, 500, 41},   // the duel's canvas
-        {6, 550, 500, 62}, {10, 550, 500, 41},                      // the puzzle's wider canvas
-        {8, 2000, 300, 30},                                         // the shorter side decides
-        {10, 100, 500, 25}, {10, 0, 0, 25}, {10, -500, 500, 25},    // never below 25
+    constexpr int64_t Duel = GameMode::VersusComputer;
+    constexpr int64_t Puzzle = GameMode::Puzzle;
+    const struct { int64_t n, width, height, mode, cell, top; } mainBoards[] = {
+        {6, 500, 500, Duel, 62, 30}, {8, 500, 500, Duel, 50, 30}, {10, 500, 500, Duel, 41, 30},   // the duel's canvas
+        {6, 550, 500, Puzzle, 62, 46}, {10, 550, 500, Puzzle, 41, 46},   // the puzzle's wider canvas
+        {8, 2000, 300, Duel, 30, 30},                                    // the shorter side decides
+        {10, 100, 500, Duel, 25, 30}, {10, 0, 0, Puzzle, 25, 46}, {10, -500, 500, Duel, 25, 30},   // never below 25
+        {8, 500, 500, 7, 50, 30},                                        // a mode no window offers: as a duel
     };
     for (const auto& board : mainBoards) {
-        const BoardGeometry geometry = MainBoardGeometry(board.n, board.width, board.height);
+        const BoardGeometry geometry = MainBoardGeometry(board.n, board.width, board.height, board.mode);
         EXPECT_EQ(geometry.cell, board.cell) << board.n << "x" << board.n << " on " << board.width << "x" << board.height;
         EXPECT_EQ(geometry.left, 30);
-        EXPECT_EQ(geometry.top, 30);
+        EXPECT_EQ(geometry.top, board.top) << "mode " << board.mode;
     }
 
     const struct { int64_t n, width, height, cell; } smallBoards[] = {
@@ -39,7 +45,7 @@ TEST(BoardGeometry, CellSizesFollowTheCanvasWithAFloor) {
 TEST(BoardGeometry, AnyNumbersGiveAUsableCell) {
     for (const int64_t n : {kMin, int64_t{-2}, int64_t{-1}, int64_t{0}, kMax - 1, kMax}) {
         for (const int64_t side : {kMin, int64_t{0}, int64_t{500}, kMax}) {
-            EXPECT_GE(MainBoardGeometry(n, side, side).cell, 25) << n << " on " << side;
+            EXPECT_GE(MainBoardGeometry(n, side, side, GameMode::Puzzle).cell, 25) << n << " on " << side;
             EXPECT_GE(SmallBoardGeometry(n, side, side).cell, 20) << n << " on " << side;
         }
     }

@@ -133,26 +133,26 @@ TEST(BoardPainting, TheTitleFollowsModeAndPhase) {
     for (const auto& testCase : cases) EXPECT_EQ(PaintMain(testCase.game).texts.front(), testCase.title);
 }
 
-// 10x10 puzzle on its 550-wide canvas: cell 41; row clues down the left edge at x 5,
-// column clues under the title at baseline 20.
+// 10x10 puzzle on its 550-wide canvas: cell 41, the grid from (30, 46); row clues down
+// the left edge at x 5, column clues in their own band at baseline 36, under the title.
 TEST(BoardPainting, APuzzleShowsItsCluesBesideTheGrid) {
     auto puzzle = KnownPuzzle(10);
     const std::vector<std::string> expected = {
         "text \"Broadsider Puzzle\" 30,15 black 14pt",
-        "text \"4\" 5,54 black 12pt",  "text \"0\" 5,95 black 12pt",  "text \"6\" 5,136 black 12pt",
-        "text \"0\" 5,177 black 12pt", "text \"6\" 5,218 black 12pt", "text \"0\" 5,259 black 12pt",
-        "text \"4\" 5,300 black 12pt", "text \"0\" 5,341 black 12pt", "text \"0\" 5,382 black 12pt",
-        "text \"0\" 5,423 black 12pt",
-        "text \"4\" 45,20 black 12pt", "text \"3\" 86,20 black 12pt",  "text \"3\" 127,20 black 12pt",
-        "text \"2\" 168,20 black 12pt", "text \"3\" 209,20 black 12pt", "text \"1\" 250,20 black 12pt",
-        "text \"3\" 291,20 black 12pt", "text \"1\" 332,20 black 12pt", "text \"0\" 373,20 black 12pt",
-        "text \"0\" 414,20 black 12pt",
+        "text \"4\" 5,70 black 12pt",  "text \"0\" 5,111 black 12pt",  "text \"6\" 5,152 black 12pt",
+        "text \"0\" 5,193 black 12pt", "text \"6\" 5,234 black 12pt", "text \"0\" 5,275 black 12pt",
+        "text \"4\" 5,316 black 12pt", "text \"0\" 5,357 black 12pt", "text \"0\" 5,398 black 12pt",
+        "text \"0\" 5,439 black 12pt",
+        "text \"4\" 45,36 black 12pt", "text \"3\" 86,36 black 12pt",  "text \"3\" 127,36 black 12pt",
+        "text \"2\" 168,36 black 12pt", "text \"3\" 209,36 black 12pt", "text \"1\" 250,36 black 12pt",
+        "text \"3\" 291,36 black 12pt", "text \"1\" 332,36 black 12pt", "text \"0\" 373,36 black 12pt",
+        "text \"0\" 414,36 black 12pt",
     };
     const PaintedBoard board = PaintMain(*puzzle->game, 550);
     EXPECT_EQ(board.texts, expected);
     ASSERT_EQ(board.cells.size(), 100u);
-    EXPECT_EQ(board.cells[9], WaterCell(399, 30, 41));   // the last column starts at 399, its square 40 wide
-    EXPECT_EQ(board.cells[99], WaterCell(399, 399, 41));
+    EXPECT_EQ(board.cells[9], WaterCell(399, 46, 41));   // the last column starts at 399, its square 40 wide
+    EXPECT_EQ(board.cells[99], WaterCell(399, 415, 41));
 
     // A won puzzle keeps its clues.
     for (int64_t row = 0; row < 10; ++row)
@@ -170,9 +170,9 @@ TEST(BoardPainting, APuzzleCellShowsItsMark) {
     game.RevealCell(0, 3);   // a ship cell: hit
     game.RevealCell(1, 1);   // water: miss
     PaintedBoard board = PaintMain(game, 550);
-    EXPECT_EQ(board.cells[0 * 6 + 3], MarkerCell(DrawHitShipGraphic, 216, 30, 62));
-    EXPECT_EQ(board.cells[1 * 6 + 1], MarkerCell(DrawMissGraphic, 92, 92, 62));
-    EXPECT_EQ(board.cells[0 * 6 + 0], WaterCell(30, 30, 62)) << "an unrevealed ship is water";
+    EXPECT_EQ(board.cells[0 * 6 + 3], MarkerCell(DrawHitShipGraphic, 216, 46, 62));
+    EXPECT_EQ(board.cells[1 * 6 + 1], MarkerCell(DrawMissGraphic, 92, 108, 62));
+    EXPECT_EQ(board.cells[0 * 6 + 0], WaterCell(30, 46, 62)) << "an unrevealed ship is water";
 
     game.ShowSolution();
     board = PaintMain(game, 550);
@@ -182,9 +182,9 @@ TEST(BoardPainting, APuzzleCellShowsItsMark) {
     };
     for (const auto& ship : ships)
         EXPECT_EQ(board.cells[ship.row * 6 + ship.col],
-                  SegmentCell(ship.segment, kDimGrey, 30 + ship.col * 62, 30 + ship.row * 62, 62))
+                  SegmentCell(ship.segment, kDimGrey, 30 + ship.col * 62, 46 + ship.row * 62, 62))
             << ship.row << "," << ship.col;
-    EXPECT_EQ(board.cells[5 * 6 + 5], MarkerCell(DrawMissGraphic, 340, 340, 62)) << "all water is shown as missed";
+    EXPECT_EQ(board.cells[5 * 6 + 5], MarkerCell(DrawMissGraphic, 340, 356, 62)) << "all water is shown as missed";
 }
 
 // 8x8 duel, placing: the submarine lies on (0,0)-(0,1), the next ship is a horizontal

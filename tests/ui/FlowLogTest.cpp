@@ -88,7 +88,7 @@ TEST_F(FlowLog, TellsOfPuzzleReveals) {
     gFlowLines.clear();
     driver->ClickCell(5, 5);
     const QStringList expected = {
-        "MouseDown: x=371, y=371, row=5, col=5",
+        "MouseDown: x=371, y=387, row=5, col=5",   // the puzzle's grid starts at y = 46
         "MouseDown: Game Mode=0, Game State=1",
         "MouseDown: Puzzle mode, revealing cell",
     };

@@ -289,24 +289,47 @@ TEST_F(Duel, NewGameCancelsAPendingComputerMove) {
     EXPECT_EQ(driver->Status(), PlacingSubmarine);
 }
 
-TEST_F(Duel, ShowSolutionWhileTheComputerMoveIsPendingPutsItsDeadlineOff) {
+// Show Solution gives the duel up: the computer's ships show, the result is a loss in
+// red, and a computer move that was pending is dropped for good.
+void ExpectGivenUp(const BroadsiderGame& game, const testing::WindowDriver& driver) {
+    EXPECT_EQ(game.State(), GameState::ComputerWon);
+    EXPECT_EQ(game.GetCellState(6, 3), ShotMark::Revealed);   // the end of the computer's Broadsider
+    const QLabel& status = driver.Label("StatusLabel");
+    EXPECT_EQ(status.text(), QStringLiteral("Computer won the game! Better luck next time."));
+    EXPECT_EQ(status.palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(status.font().pointSize(), 18);
+    EXPECT_TRUE(driver.Button("SolveButton").isEnabled());
+}
+
+TEST_F(Duel, ShowSolutionWhileTheComputerMoveIsPendingDropsIt) {
     driver->ClickCell(7, 7);
     Tick(10);
     driver->PressButton("SolveButton");
-    EXPECT_EQ(window->ComputerTurnTime(), static_cast<uint64_t>(clock.NowMicroseconds() + 1'500'000));
-    Tick(14);
+    EXPECT_FALSE(window->ComputerTurnPending());
+    Tick(30);
     EXPECT_FALSE(AnyComputerShot(Game()));
-    Tick();
-    EXPECT_EQ(Game().GetComputerCellState(4, 4), ShotMark::Hit);
+    ExpectGivenUp(Game(), *driver);
+    EXPECT_EQ(Game().GetCellState(7, 7), ShotMark::Miss);
 }
 
-TEST_F(Duel, ShowSolutionOnTheHumansTurnMarksTheBoardAndLeavesTheButtonsAsTheyWere) {
+TEST_F(Duel, ShowSolutionOnTheHumansTurnLeavesUntouchedWaterAndTakesNoMoreShots) {
+    driver->ClickCell(0, 0);
     driver->PressButton("SolveButton");
-    EXPECT_NE(Game().GetCellState(7, 7), ShotMark::Untouched);
-    EXPECT_TRUE(driver->Button("SolveButton").isEnabled());
-    EXPECT_EQ(driver->Status(), YourTurn);
-    driver->ClickCell(7, 6);   // every cell is marked now: the shot is refused
+    ExpectGivenUp(Game(), *driver);
+    EXPECT_EQ(Game().GetCellState(0, 0), ShotMark::Hit);
+    EXPECT_EQ(Game().GetCellState(7, 6), ShotMark::Untouched);
+    driver->ClickCell(7, 6);   // the duel is over: the click is swallowed
+    EXPECT_EQ(Game().GetCellState(7, 6), ShotMark::Untouched);
     EXPECT_FALSE(window->ComputerTurnPending());
+}
+
+TEST_F(Placement, ShowSolutionDuringPlacementEndsThePlacement) {
+    driver->ClickCell(0, 0);
+    driver->PressButton("SolveButton");
+    ExpectGivenUp(Game(), *driver);
+    EXPECT_FALSE(driver->Button("OrientationButton").isVisible());
+    EXPECT_FALSE(driver->Button("ResetPlacementButton").isVisible());
+    EXPECT_TRUE(driver->Label("ShipListLabel").isVisible());
 }
 
 TEST_F(Duel, SinkingTheWholeFleetWinsInGreenAndLaterClicksChangeNothing) {
@@ -444,6 +467,15 @@ TEST_F(Puzzle, RevealingTheWholeFleetWins) {
     driver->PressButton("NewGameButton");
     EXPECT_EQ(status.palette().color(QPalette::WindowText), QColor(0, 0, 0));
     EXPECT_EQ(status.font().pointSize(), 14);
+}
+
+// The puzzle's grid starts 16 pixels lower than the duel's, below the column clues; a
+// click in that band reveals nothing.
+TEST_F(Puzzle, ClicksFollowTheLowerGrid) {
+    driver->ClickBoardAt({40, 45});
+    EXPECT_EQ(Game().GetCellState(0, 0), ShotMark::Untouched);
+    driver->ClickBoardAt({40, 46});
+    EXPECT_EQ(Game().GetCellState(0, 0), ShotMark::Hit);
 }
 
 TEST_F(Puzzle, ShowSolutionRevealsTheFleetWithoutWinning) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/main/winMain.h"
+#include "ui/render/BoardPainter.h"
 
 namespace broadsider::testing {
 
@@ -21,14 +22,6 @@ Control& Find(const winMain& window, const char* name) {
         std::abort();
     }
     return *control;
-}
-
-int64_t CellSide(int64_t gridSize) {
-    switch (gridSize) {
-    case 6: return 62;
-    case 8: return 50;
-    default: return 41;
-    }
 }
 
 }  // namespace
@@ -45,8 +38,10 @@ QString WindowDriver::Instructions() const { return Label("PlacementInstructionL
 QString WindowDriver::FleetList() const { return Label("ShipListLabel").text(); }
 
 QPoint WindowDriver::CellCentre(int64_t row, int64_t col) const {
-    const int64_t side = CellSide(mWindow.Game()->GridSize());
-    return QPoint(static_cast<int>(30 + col * side + side / 2), static_cast<int>(30 + row * side + side / 2));
+    const BroadsiderGame& game = *mWindow.Game();
+    const BoardGeometry board = MainBoardGeometry(game.GridSize(), Board().width(), Board().height(), game.Mode());
+    return QPoint(static_cast<int>(board.left + col * board.cell + board.cell / 2),
+                  static_cast<int>(board.top + row * board.cell + board.cell / 2));
 }
 
 void WindowDriver::ClickBoardAt(QPoint canvasPoint) {

@@ -33,8 +33,7 @@ public:
     QString Instructions() const;
     QString FleetList() const;
 
-    // The centre of a cell of the main board, in canvas pixels; the cell is 62, 50 or 41
-    // pixels wide on the 6x6, 8x8 and 10x10 boards.
+    // The centre of a cell of the main board, in canvas pixels, as the board is laid out.
     QPoint CellCentre(int64_t row, int64_t col) const;
 
     void ClickBoardAt(QPoint canvasPoint);

@@ -69,7 +69,7 @@ bool winMain::Event_KeyDown(const QString& key) {
 // board is painted with.
 bool winMain::CellUnder(int64_t x, int64_t y, int64_t& row, int64_t& col) const {
     const int64_t gridSize = mGame->GridSize();
-    const BoardGeometry geometry = MainBoardGeometry(gridSize, GameCanvas->width(), GameCanvas->height());
+    const BoardGeometry geometry = MainBoardGeometry(gridSize, GameCanvas->width(), GameCanvas->height(), mGame->Mode());
     return CellAt(geometry, gridSize, x, y, row, col);
 }
 
@@ -173,12 +173,12 @@ void winMain::btnAbout_Pressed() { ShowAboutWindow(); }
 void winMain::btnLicense_Pressed() { ShowLicenseWindow(); }
 
 // Called as the last step of every UpdateDisplay: the computer answers 1.5 s after the
-// latest change that left it the turn.
+// latest change that left it the turn. A move is pending only while it is due, so a game
+// that ended meanwhile (the human gave up with Show Solution) drops it.
 void winMain::ScheduleComputerTurnIfDue() {
-    if (mGame->Mode() != GameMode::VersusComputer || mGame->CurrentTurn() != Turn::Computer ||
-        mGame->State() != GameState::Playing)
-        return;
-    mComputerTurnPending = true;
+    mComputerTurnPending = mGame->Mode() == GameMode::VersusComputer && mGame->CurrentTurn() == Turn::Computer &&
+                           mGame->State() == GameState::Playing;
+    if (!mComputerTurnPending) return;
     mComputerTurnTime = static_cast<uint64_t>(std::max(0.0, mClock->NowMicroseconds() + ComputerDelayMicroseconds));
 }
 

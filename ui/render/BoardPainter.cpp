@@ -19,6 +19,9 @@ namespace {
 // clues; the small board only one cell's width.
 constexpr int64_t kMainBoardMargin = 2;
 constexpr int64_t kMainBoardMinimumCell = 25;
+constexpr int64_t kMainBoardLeft = 30;
+constexpr int64_t kDuelBoardTop = 30;
+constexpr int64_t kPuzzleBoardTop = 46;   // the title's line, then the column clues' line
 constexpr int64_t kSmallBoardMargin = 1;
 constexpr int64_t kSmallBoardMinimumCell = 20;
 
@@ -57,7 +60,7 @@ std::string MainBoardTitle(const BroadsiderGame& game) {
     return "Your Grid (Attack Computer)";
 }
 
-// Row clues down the left edge; column clues in the band just under the title.
+// Row clues down the left edge; column clues in the band between the title and the grid.
 void DrawClues(DrawingContext& g, const BroadsiderGame& game, const BoardGeometry& board, int64_t n) {
     g.SetFontSize(12);
     g.SetColor(palette::Black);
@@ -115,8 +118,9 @@ void DrawSmallBoardCell(DrawingContext& g, int64_t mark, int64_t x, int64_t y, i
 
 }  // namespace
 
-BoardGeometry MainBoardGeometry(int64_t gridSize, int64_t width, int64_t height) {
-    return {CellSide(gridSize, width, height, kMainBoardMargin, kMainBoardMinimumCell), 30, 30};
+BoardGeometry MainBoardGeometry(int64_t gridSize, int64_t width, int64_t height, int64_t mode) {
+    return {CellSide(gridSize, width, height, kMainBoardMargin, kMainBoardMinimumCell), kMainBoardLeft,
+            mode == GameMode::Puzzle ? kPuzzleBoardTop : kDuelBoardTop};
 }
 
 BoardGeometry SmallBoardGeometry(int64_t gridSize, int64_t width, int64_t height) {
@@ -138,7 +142,7 @@ void PaintGameBoard(DrawingContext& g, const BroadsiderGame* game, int64_t width
                     int64_t mouseCol) {
     if (game == nullptr) return;
     const int64_t n = game->GridSize();
-    const BoardGeometry board = MainBoardGeometry(n, width, height);
+    const BoardGeometry board = MainBoardGeometry(n, width, height, game->Mode());
 
     g.SetFontSize(14);
     g.SetColor(palette::Black);
