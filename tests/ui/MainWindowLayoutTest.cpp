@@ -40,14 +40,14 @@ struct ControlCase {
 // In the order they are created, which is also their stacking order: the widened puzzle
 // board lies over the instructions but under everything created after it.
 const ControlCase Controls[] = {
-    {"PlacementInstructionLabel", "QLabel", {540, 432, 240, 90}, true},
+    {"PlacementInstructionLabel", "broadsider::WholeLinesLabel", {540, 432, 240, 90}, true},
     {"GameCanvas", "broadsider::BoardCanvas", {20, 20, 500, 500}, true},
     {"ComputerCanvas", "broadsider::BoardCanvas", {540, 20, 240, 300}, true},
-    {"StatusLabel", "QLabel", {20, 532, 500, 82}, true},
+    {"StatusLabel", "broadsider::WholeLinesLabel", {20, 532, 500, 82}, true},
     {"DifficultyLabel", "QLabel", {540, 380, 120, 20}, true},
     {"DifficultyPopup", "QComboBox", {540, 400, 120, 20}, true},
     {"GameModeLabel", "QLabel", {670, 380, 110, 20}, true},
-    {"ShipListLabel", "QLabel", {540, 432, 240, 100}, false},
+    {"ShipListLabel", "broadsider::WholeLinesLabel", {540, 432, 240, 100}, false},
     {"GameModePopup", "QComboBox", {670, 400, 110, 20}, true},
     {"btnLicense", "broadsider::CustomButton", {540, 586, 120, 30}, true},
     {"btnAbout", "broadsider::CustomButton", {670, 586, 110, 30}, true},

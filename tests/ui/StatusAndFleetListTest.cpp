@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "CaseNames.h"
 
 #include "DuelFixture.h"
+#include "ui/widgets/WholeLinesLabel.h"
 
 namespace broadsider {
 namespace {
@@ -80,6 +82,44 @@ TEST_F(DuelFleetList, ANewDuelHidesTheListButKeepsItsTextUntilPlayBegins) {
     driver->PressButton("NewGameButton");
     EXPECT_FALSE(driver->Label("ShipListLabel").isVisible());
     EXPECT_EQ(driver->FleetList(), played);
+}
+
+// The picture of a fleet list label as tall as given, showing the first lineCount lines
+// of the text.
+QImage FleetListPicture(const QLabel& like, const QStringList& lines, int lineCount, int height) {
+    WholeLinesLabel label;
+    label.setFont(like.font());
+    QPalette palette = like.palette();
+    palette.setColor(QPalette::Window, Qt::white);   // the main window's background
+    label.setPalette(palette);
+    label.setAutoFillBackground(true);
+    label.setText(lines.mid(0, lineCount).join(QLatin1Char('\n')));
+    label.resize(like.width(), height);
+    return label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool HasInkFromRow(const QImage& image, int firstRow) {
+    for (int y = firstRow; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) return true;
+    return false;
+}
+
+// The 6x6 puzzle's list runs six lines, more than its label holds: the label shows the
+// lines that fit whole, exactly as a taller label shows them, and no part of the next.
+TEST_F(DuelFixture, TheFleetListShowsOnlyLinesThatFitWhole) {
+    driver->ChooseAndStart(0, 0);
+    QLabel& list = driver->Label("ShipListLabel");
+    const QStringList lines = list.text().split(QLatin1Char('\n'));
+    const int tall = 3 * list.height();
+    int fitting = 0;
+    while (fitting < lines.size() && !HasInkFromRow(FleetListPicture(list, lines, fitting + 1, tall), list.height()))
+        ++fitting;
+    ASSERT_LT(fitting, lines.size()) << "the whole list fits: nothing to check";
+
+    const QImage expected = FleetListPicture(list, lines, fitting, tall).copy(0, 0, list.width(), list.height());
+    EXPECT_EQ(list.grab().toImage().convertToFormat(QImage::Format_RGB32), expected)
+        << "shows " << fitting << " of " << lines.size() << " lines, and part of the next";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "ui/render/BoardPainter.h"
 #include "ui/render/QtDrawingContext.h"
 #include "ui/widgets/CustomButton.h"
+#include "ui/widgets/WholeLinesLabel.h"
 
 namespace broadsider {
 
@@ -41,20 +42,17 @@ void SetTextColor(QWidget& widget, const QColor& color) {
     widget.setPalette(palette);
 }
 
-// A label with black text. A multi-line label wraps its text and starts it at the top,
-// so that its first line stays put however many lines follow.
+// A label with black text. A multi-line label wraps its text, starts it at the top so
+// that its first line stays put however many lines follow, and drops a last line that
+// does not fit whole (the fleet list can run longer than its label).
 QLabel* AddLabel(QWidget* parent, const char* name, const QRect& geometry, const QFont& font, Lines lines) {
-    auto* label = new QLabel(parent);
+    QLabel* label = lines == Lines::Many ? new WholeLinesLabel(parent) : new QLabel(parent);
     label->setObjectName(QString::fromUtf8(name));
     label->setGeometry(geometry);
     label->setFont(font);
     label->setTextFormat(Qt::PlainText);
     label->setAutoFillBackground(true);
     SetTextColor(*label, Qt::black);
-    if (lines == Lines::Many) {
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
     return label;
 }
 
