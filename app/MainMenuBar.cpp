@@ -94,9 +94,11 @@ void MainMenuBar::BuildEditMenu() {
 
 void MainMenuBar::BuildHelpMenu() {
     QMenu* menu = AddMenu(*this, "HelpMenu", tr("&Help"));
-    connect(AddItem(*menu, "HelpAbout", tr("About")), &QAction::triggered, this, &ShowAboutWindow);
+    // The bar belongs to the main window, which the two windows then stay above.
+    connect(AddItem(*menu, "HelpAbout", tr("About")), &QAction::triggered, this,
+            [this] { ShowAboutWindow(parentWidget()); });
     connect(AddItem(*menu, "HelpLicenseAgreement", tr("License Agreement")), &QAction::triggered, this,
-            &ShowLicenseWindow);
+            [this] { ShowLicenseWindow(parentWidget()); });
 }
 
 // Each item is enabled while it can act on the focused text control.

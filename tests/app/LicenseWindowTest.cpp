@@ -77,6 +77,14 @@ TEST_F(LicenseWindowTest, TypedTextIsGoneAfterOkAndANewOpening) {
     EXPECT_EQ(Text(OpenLicense()).toPlainText(), LicenseText(ProgramName()));
 }
 
+TEST_F(LicenseWindowTest, EscapeClosesTheWindowAsOkDoes) {
+    winLicense& window = OpenLicense();
+    Text(window).setFocus();
+    QTest::keyClick(&Text(window), Qt::Key_Escape);
+    DeleteClosedWindows();
+    EXPECT_EQ(CurrentLicenseWindow(), nullptr);
+}
+
 TEST_F(LicenseWindowTest, ResizingGrowsTheTextAndKeepsOkAtTheCorner) {
     const QSize sizes[] = {{600, 576}, {900, 800}, {300, 200}};
     winLicense& window = OpenLicense();

@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QMenu>
 #include <QTextEdit>
@@ -118,6 +119,41 @@ TEST_F(MenuBarTest, HelpItemsOpenTheAboutAndLicenceWindows) {
     Item("HelpLicenseAgreement").trigger();
     ASSERT_NE(CurrentLicenseWindow(), nullptr);
     EXPECT_TRUE(CurrentLicenseWindow()->isVisible());
+}
+
+// However they are opened, About and the licence stay above the main window (they are
+// transient for it) and leave it usable (they are modeless).
+TEST_F(MenuBarTest, AboutAndLicenceWindowsStayAboveTheMainWindow) {
+    const auto click = [](QWidget& parent, const char* button) {
+        QTest::mouseClick(parent.findChild<QAbstractButton*>(button), Qt::LeftButton);
+    };
+    const struct {
+        const char* way;
+        std::function<void()> open;
+        std::function<QWidget*()> opened;
+    } cases[] = {
+        {"About button", [&] { click(*window, "btnAbout"); }, [] { return CurrentAboutWindow(); }},
+        {"License button", [&] { click(*window, "btnLicense"); }, [] { return CurrentLicenseWindow(); }},
+        {"Help > About", [&] { Item("HelpAbout").trigger(); }, [] { return CurrentAboutWindow(); }},
+        {"Help > License Agreement", [&] { Item("HelpLicenseAgreement").trigger(); },
+         [] { return CurrentLicenseWindow(); }},
+        {"About's licence button",
+         [&] {
+             click(*window, "btnAbout");
+             click(*CurrentAboutWindow(), "btnLicense");
+         },
+         [] { return CurrentLicenseWindow(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        DestroySecondaryWindows();
+        c.open();
+        QWidget* opened = c.opened();
+        ASSERT_NE(opened, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(opened));
+        EXPECT_EQ(opened->windowHandle()->transientParent(), window->windowHandle());
+        EXPECT_EQ(opened->windowModality(), Qt::NonModal);
+    }
 }
 
 // Fires at the cells one by one until a miss hands the turn to the computer.

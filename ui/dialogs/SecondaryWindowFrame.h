@@ -10,7 +10,4 @@ namespace broadsider {
 // maximise box, so that their OK buttons are the way out.
 Qt::WindowFlags TitleBarOnly(Qt::WindowType kind);
 
-// Moves a window so that its frame is centred on the main screen.
-void CentreOnMainScreen(QWidget& window);
-
 }  // namespace broadsider

@@ -23,6 +23,9 @@ void DestroyWhenEventLoopEnds() {
     connected = true;
 }
 
+// A window made with an owner stays above it (it is transient for it) and goes with it.
+QWidget* OwningWindow(QWidget* owner) { return owner != nullptr ? owner->window() : nullptr; }
+
 void Bring(QWidget& window) {
     window.show();
     window.raise();
@@ -31,18 +34,18 @@ void Bring(QWidget& window) {
 
 }  // namespace
 
-void ShowAboutWindow() {
+void ShowAboutWindow(QWidget* owner) {
     if (aboutWindow == nullptr) {
         DestroyWhenEventLoopEnds();
-        aboutWindow = new winAbout(DonationPicture());
+        aboutWindow = new winAbout(DonationPicture(), OwningWindow(owner));
     }
     Bring(*aboutWindow);
 }
 
-void ShowLicenseWindow() {
+void ShowLicenseWindow(QWidget* owner) {
     if (licenseWindow == nullptr) {
         DestroyWhenEventLoopEnds();
-        licenseWindow = new winLicense;
+        licenseWindow = new winLicense(OwningWindow(owner));
     }
     Bring(*licenseWindow);
 }

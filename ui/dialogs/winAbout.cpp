@@ -12,6 +12,7 @@
 #include "MakerSettings.h"
 #include "ProgramName.h"
 #include "SecondaryWindowFrame.h"
+#include "ui/widgets/WindowPlacement.h"
 #include "SecondaryWindows.h"
 
 namespace broadsider {
@@ -66,7 +67,7 @@ winAbout::winAbout(const QImage& donationPicture, QWidget* parent)
     setWindowTitle(tr("About"));
     setFixedSize(234, 398);
     CreateControls();
-    CentreOnMainScreen(*this);
+    PlaceOnScreenWhenFirstShown(*this);
     Event_Opening(donationPicture);
 }
 
@@ -142,7 +143,7 @@ void winAbout::Button1_Pressed() {
 }
 
 void winAbout::btnLicense_Pressed() {
-    ShowLicenseWindow();
+    ShowLicenseWindow(parentWidget());
 }
 
 bool winAbout::lblLink_MouseDown(int, int) {

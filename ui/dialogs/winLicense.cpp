@@ -1,5 +1,6 @@
 #include "winLicense.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTextEdit>
@@ -7,6 +8,8 @@
 #include "LicenseText.h"
 #include "ProgramName.h"
 #include "SecondaryWindowFrame.h"
+#include "ui/widgets/WindowPlacement.h"
+#include "ui/widgets/PasteGuardedTextEdit.h"
 
 namespace broadsider {
 
@@ -35,12 +38,12 @@ winLicense::winLicense(QWidget* parent) : QWidget(parent, TitleBarOnly(Qt::Windo
     setMaximumSize(32000, 32000);
     resize(DesignedSize);
     CreateControls();
-    CentreOnMainScreen(*this);
+    PlaceOnScreenWhenFirstShown(*this);
     Event_Opening();
 }
 
 void winLicense::CreateControls() {
-    txtLicense = new QTextEdit(this);
+    txtLicense = new PasteGuardedTextEdit(this);
     txtLicense->setObjectName(QStringLiteral("txtLicense"));
     QFont textFont = txtLicense->font();
     textFont.setPointSize(14);
@@ -79,6 +82,15 @@ void winLicense::resizeEvent(QResizeEvent* event) {
     txtLicense->setGeometry(0, 0, size.width(), size.height() - TextBottomMargin);
     btnOK->move(size.width() - OkRightMargin - btnOK->width(), size.height() - OkBottomMargin - btnOK->height());
     QWidget::resizeEvent(event);
+}
+
+// The text area leaves Escape to its window, where it answers as OK does.
+void winLicense::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        btnOK_Pressed();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void winLicense::btnOK_Pressed() {

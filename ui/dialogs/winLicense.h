@@ -8,7 +8,7 @@ class QTextEdit;
 namespace broadsider {
 
 // The licence agreement in an editable, scrollable text area. Each window composes the
-// text afresh when it is built; OK closes and destroys it.
+// text afresh when it is built; OK, or Escape, closes and destroys it.
 class winLicense : public QWidget {
     Q_OBJECT
 
@@ -17,6 +17,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreateControls();

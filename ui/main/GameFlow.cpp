@@ -168,9 +168,9 @@ void winMain::SolveButton_Pressed() {
     UpdateDisplay();
 }
 
-void winMain::btnAbout_Pressed() { ShowAboutWindow(); }
+void winMain::btnAbout_Pressed() { ShowAboutWindow(this); }
 
-void winMain::btnLicense_Pressed() { ShowLicenseWindow(); }
+void winMain::btnLicense_Pressed() { ShowLicenseWindow(this); }
 
 // Called as the last step of every UpdateDisplay: the computer answers 1.5 s after the
 // latest change that left it the turn. A move is pending only while it is due, so a game

@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
-#include <QScreen>
-#include <QStyle>
 #include <QTimer>
 
 #include "BoardCanvas.h"
@@ -17,6 +15,7 @@
 #include "ui/render/QtDrawingContext.h"
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/WholeLinesLabel.h"
+#include "ui/widgets/WindowPlacement.h"
 
 namespace broadsider {
 
@@ -103,6 +102,7 @@ winMain::winMain(MonotonicClock& clock, RandomSource& random, QWidget* parent)
     CreateControls(client);
     GameCanvas->setFocus();
     FirstPaintReport::Watch(*this);
+    PlaceOnScreenWhenFirstShown(*this);
     Event_Opening();
 }
 
@@ -182,14 +182,6 @@ void winMain::keyPressEvent(QKeyEvent* event) {
 void winMain::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     Event_Closing();
-}
-
-void winMain::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (mPositioned) return;
-    mPositioned = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
 }
 
 }  // namespace broadsider

@@ -64,7 +64,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     static constexpr int StatusPointSize = 14;
@@ -98,7 +97,6 @@ private:
 
     MonotonicClock* mClock;
     RandomSource* mRandom;
-    bool mPositioned = false;   // centred on the screen at its first showing
 
     // Controls, in the order they are created (later ones lie on top).
     QLabel* PlacementInstructionLabel = nullptr;

@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "ui/widgets/WindowPlacement.h"
+
+namespace broadsider {
+namespace {
+
+// A window is centred on the free part of its screen, but its frame's top-left corner is
+// never left above or to the left of it, where the title bar and menus could not be
+// reached.
+TEST(WindowPlacement, CentredWithTheTopLeftCornerOnTheScreen) {
+    const struct {
+        const char* screen;
+        QSize frame;
+        QRect available;
+        QPoint expected;
+    } cases[] = {
+        {"1280x1024", {800, 655}, {0, 0, 1280, 1024}, {240, 184}},
+        {"1920x1080 with a top panel", {800, 655}, {0, 27, 1920, 1053}, {560, 226}},
+        {"second screen to the right", {234, 398}, {1920, 0, 1280, 1024}, {2443, 313}},
+        {"800x600", {800, 655}, {0, 0, 800, 600}, {0, 0}},
+        {"800x600 with a top panel", {800, 655}, {0, 24, 800, 576}, {0, 24}},
+        {"1280x1024 at scale factor 2", {800, 655}, {0, 0, 640, 512}, {0, 0}},
+        {"narrow, tall enough", {800, 400}, {0, 0, 700, 900}, {0, 250}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FramePositionOnScreen(c.frame, c.available), c.expected) << c.screen;
+}
+
+}  // namespace
+}  // namespace broadsider
