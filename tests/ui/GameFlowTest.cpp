@@ -278,6 +278,32 @@ TEST_F(Duel, ClicksWhileTheComputerMoveIsPendingAreSwallowedWithoutDelayingIt) {
     EXPECT_EQ(Game().GetComputerCellState(4, 4), ShotMark::Hit);
 }
 
+// The 100 ms timer runs exactly while a computer move waits: a game at rest wakes
+// nothing up.
+TEST_F(DuelFixture, TheTimerRunsOnlyWhileAComputerMoveWaits) {
+    const auto expectTimer = [&](const char* when) {
+        EXPECT_EQ(window->UpdateTimerRunning(), window->ComputerTurnPending()) << when;
+    };
+    expectTimer("placing");
+    EXPECT_FALSE(window->UpdateTimerRunning());
+    PlaceHumanFleet();
+    expectTimer("on the player's turn");
+    driver->ClickCell(7, 7);
+    for (int tick = 0; tick < 1000 && Game().CurrentTurn() == Turn::Computer; ++tick) {
+        EXPECT_TRUE(window->UpdateTimerRunning()) << "the computer's turn, tick " << tick;
+        Tick();
+    }
+    ASSERT_EQ(Game().CurrentTurn(), Turn::Human);
+    expectTimer("back on the player's turn");
+    driver->PressButton("NewGameButton");
+    expectTimer("a new game");
+    PlaceHumanFleet();
+    driver->ClickCell(7, 7);
+    driver->PressButton("SolveButton");
+    expectTimer("given up");
+    EXPECT_FALSE(window->UpdateTimerRunning());
+}
+
 TEST_F(Duel, NewGameCancelsAPendingComputerMove) {
     driver->ClickCell(7, 7);
     Tick(5);

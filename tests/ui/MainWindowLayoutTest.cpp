@@ -142,7 +142,7 @@ TEST_F(MainWindowLayout, PopupsOfferTheBoardsAndModesWithAMediumDuelChosen) {
     EXPECT_EQ(mode.currentIndex(), 1);
 }
 
-TEST_F(MainWindowLayout, OpensOnAMediumDuelInPlacementWithTheTimerRunning) {
+TEST_F(MainWindowLayout, OpensOnAMediumDuelInPlacementWithTheTimerAtRest) {
     ASSERT_NE(window.Game(), nullptr);
     EXPECT_EQ(window.Game()->GridSize(), 8);
     EXPECT_EQ(window.Game()->Mode(), GameMode::VersusComputer);
@@ -155,7 +155,7 @@ TEST_F(MainWindowLayout, OpensOnAMediumDuelInPlacementWithTheTimerRunning) {
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->interval(), 100);
     EXPECT_FALSE(timer->isSingleShot());
-    EXPECT_TRUE(timer->isActive());
+    EXPECT_FALSE(timer->isActive()) << "no computer move waits during placement";
 }
 
 TEST_F(MainWindowLayout, WindowIsWhiteFixedAndKeepsItsClientSizeUnderAMenuBar) {

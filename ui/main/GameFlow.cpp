@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QTimer>
 
 #include <algorithm>
 #include <string>
@@ -56,7 +57,11 @@ void winMain::Event_Opening() {
     UpdateDisplay();
 }
 
-void winMain::Event_Closing() { QCoreApplication::quit(); }
+// The program ends with the window; a computer move still waiting is never made.
+void winMain::Event_Closing() {
+    UpdateTimer->stop();
+    QCoreApplication::quit();
+}
 
 bool winMain::Event_KeyDown(const QString& key) {
     if (key != QLatin1String("r") && key != QLatin1String("R")) return false;
@@ -144,7 +149,7 @@ void winMain::NewGameButton_Pressed() {
     setWindowTitle(QString::fromUtf8(mode.windowTitle));
 
     mGame = std::make_unique<BroadsiderGame>(board.side, board.side, mode.mode, *mRandom);
-    mComputerTurnPending = false;   // a move scheduled for the old game is dropped with it
+    SetComputerTurnPending(false);   // a move scheduled for the old game is dropped with it
     mMouseRow = -1;
     mMouseCol = -1;
     UpdateDisplay();
@@ -176,15 +181,26 @@ void winMain::btnLicense_Pressed() { ShowLicenseWindow(this); }
 // latest change that left it the turn. A move is pending only while it is due, so a game
 // that ended meanwhile (the human gave up with Show Solution) drops it.
 void winMain::ScheduleComputerTurnIfDue() {
-    mComputerTurnPending = mGame->Mode() == GameMode::VersusComputer && mGame->CurrentTurn() == Turn::Computer &&
-                           mGame->State() == GameState::Playing;
+    SetComputerTurnPending(mGame->Mode() == GameMode::VersusComputer && mGame->CurrentTurn() == Turn::Computer &&
+                           mGame->State() == GameState::Playing);
     if (!mComputerTurnPending) return;
     mComputerTurnTime = static_cast<uint64_t>(std::max(0.0, mClock->NowMicroseconds() + ComputerDelayMicroseconds));
 }
 
+// The timer runs only while a computer move waits, so that a game at rest, in placement,
+// on the player's turn or over, wakes nothing up.
+void winMain::SetComputerTurnPending(bool pending) {
+    mComputerTurnPending = pending;
+    if (!pending) {
+        UpdateTimer->stop();
+    } else if (!UpdateTimer->isActive()) {
+        UpdateTimer->start();
+    }
+}
+
 void winMain::CheckComputerTurn() {
     if (!mComputerTurnPending || mClock->NowMicroseconds() < static_cast<double>(mComputerTurnTime)) return;
-    mComputerTurnPending = false;
+    SetComputerTurnPending(false);
     ProcessComputerTurn();
 }
 

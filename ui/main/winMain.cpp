@@ -137,7 +137,6 @@ void winMain::CreateControls(QWidget* client) {
     UpdateTimer->setObjectName(QStringLiteral("UpdateTimer"));
     UpdateTimer->setInterval(UpdateTimerPeriodMs);
     connect(UpdateTimer, &QTimer::timeout, this, &winMain::UpdateTimer_Action);
-    UpdateTimer->start();
 
     const ButtonColors yellow = ButtonColors::Yellow();
     const ButtonColors cyan = ButtonColors::Cyan();
@@ -156,6 +155,8 @@ void winMain::CreateControls(QWidget* client) {
     SolveButton = AddButton(client, "SolveButton", QStringLiteral("Show Solution"), {670, 340, 110, 30}, cyan);
     connect(SolveButton, &CustomButton::Pressed, this, &winMain::SolveButton_Pressed);
 }
+
+bool winMain::UpdateTimerRunning() const { return UpdateTimer->isActive(); }
 
 // The status line stays bold; a finished game shows its result larger and in colour.
 void winMain::SetStatusStyle(const QColor& color, int pointSize) {

@@ -43,6 +43,7 @@ public:
     int64_t MouseRow() const { return mMouseRow; }   // the cell under the pointer, or -1, -1
     int64_t MouseCol() const { return mMouseCol; }
     bool ComputerTurnPending() const { return mComputerTurnPending; }
+    bool UpdateTimerRunning() const;
     uint64_t ComputerTurnTime() const { return mComputerTurnTime; }   // on the clock, in microseconds
 
     // The handlers of the window's events and of its controls' events. Those that may
@@ -53,7 +54,7 @@ public:
     void GameCanvas_MouseExit();
     void GameCanvas_Paint(QPainter& painter);
     void ComputerCanvas_Paint(QPainter& painter);
-    void UpdateTimer_Action();   // the timer calls it every 100 ms; a test may tick by hand
+    void UpdateTimer_Action();   // every 100 ms while a computer move waits; a test may tick by hand
     void NewGameButton_Pressed();
     void OrientationButton_Pressed();
     void ResetPlacementButton_Pressed();
@@ -79,6 +80,7 @@ private:
     void CheckComputerTurn();
     void ProcessComputerTurn();
     void ScheduleComputerTurnIfDue();
+    void SetComputerTurnPending(bool pending);
     bool CellUnder(int64_t x, int64_t y, int64_t& row, int64_t& col) const;
 
     // Status line and fleet list
