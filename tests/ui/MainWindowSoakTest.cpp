@@ -1,13 +1,16 @@
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "FakeClock.h"
+#include "QtPrinters.h"
 #include "SeededRandom.h"
 #include "WindowDriver.h"
 #include "ui/main/winMain.h"
@@ -24,9 +27,81 @@ struct Action {
     std::function<void()> run;
 };
 
+QString Number(int64_t value) { return QString::number(value); }
+
+QString OrientationName(const BroadsiderGame& game) {
+    return game.ShipOrientation() == Orientation::Horizontal ? QStringLiteral("Horizontal") : QStringLiteral("Vertical");
+}
+
+// The status line the rules give for the game as it stands.
+QString ExpectedStatus(const BroadsiderGame& game) {
+    const QString found = Number(game.GetFoundShipsCount());
+    const QString total = Number(game.GetTotalShipsCount());
+    switch (game.State()) {
+    case GameState::Placement:
+        return "SHIP PLACEMENT PHASE\nPlace your " + QString::fromStdString(game.GetCurrentShipName()) + " (size " +
+               Number(game.GetCurrentShipSize()) + ")\nCurrent orientation: " + OrientationName(game);
+    case GameState::Playing:
+        if (game.Mode() == GameMode::Puzzle)
+            return "Ships found: " + found + " / " + total + "\nClick cells to reveal. Use number clues as guides!";
+        return "Player Ships: " + found + " / " + total +
+               (game.CurrentTurn() == Turn::Human ? "\nYour turn! Click to attack." : "\nComputer's turn...");
+    case GameState::PlayerWon: return QStringLiteral("Congratulations! You won the game!");
+    default: return QStringLiteral("Computer won the game! Better luck next time.");
+    }
+}
+
+QString ExpectedInstructions(const BroadsiderGame& game) {
+    return "Click to place " + QString::fromStdString(game.GetCurrentShipName()) +
+           "\nPress R to rotate\nOrientation: " + OrientationName(game);
+}
+
+// The fleet list: a line per ship size of the searched fleet, with a tick once all of
+// that size are found and a half disc while some are.
+QString ExpectedFleetList(const BroadsiderGame& game) {
+    QString text = QStringLiteral("Ships to Find:\n");
+    for (int64_t size = 1; size <= 5; ++size) {
+        const int64_t total = game.GetTotalShipCountBySize(size);
+        if (total == 0) continue;
+        const int64_t found = game.GetFoundShipCountBySize(size);
+        text += Number(found) + "/" + Number(total) + " " + QString::fromStdString(game.GetShipNameBySize(size)) +
+                " (" + Number(size) + (size > 1 ? " cells)" : " cell)") +
+                (found == total ? QStringLiteral(" \u2713") : found > 0 ? QStringLiteral(" \u25D0") : QString()) + "\n";
+    }
+    return text + "\n\nFound: " + Number(game.GetFoundShipsCount()) + "/" + Number(game.GetTotalShipsCount()) + " ships";
+}
+
+// What the player sees matches the game: its texts, its controls, its title, and a
+// computer move waiting exactly while the computer is due to fire.
+void ExpectWindowShowsTheGame(const winMain& window, const WindowDriver& driver, int step) {
+    const BroadsiderGame& game = *window.Game();
+    const bool placing = game.State() == GameState::Placement;
+    const bool duel = game.Mode() == GameMode::VersusComputer;
+    SCOPED_TRACE("step " + std::to_string(step));
+    ASSERT_EQ(driver.Status(), ExpectedStatus(game));
+    ASSERT_EQ(driver.Label("PlacementInstructionLabel").isVisible(), placing);
+    if (placing) {
+        ASSERT_EQ(driver.Instructions(), ExpectedInstructions(game));
+    }
+    ASSERT_EQ(driver.Label("ShipListLabel").isVisible(), !placing);
+    if (!placing) {
+        ASSERT_EQ(driver.FleetList(), ExpectedFleetList(game));
+    }
+    for (const char* button : {"OrientationButton", "ResetPlacementButton"}) {
+        ASSERT_EQ(driver.Button(button).isVisible(), placing) << button;
+        ASSERT_EQ(driver.Button(button).isEnabled(), placing) << button;
+    }
+    ASSERT_EQ(window.ComputerTurnPending(),
+              duel && game.State() == GameState::Playing && game.CurrentTurn() == Turn::Computer);
+    ASSERT_EQ(window.UpdateTimerRunning(), window.ComputerTurnPending());
+    ASSERT_EQ(window.windowTitle(),
+              duel ? QStringLiteral("Vantor Broadsider vs Computer") : QStringLiteral("Vantor Broadsider Solitaire"));
+    ASSERT_EQ(driver.Widget("ComputerCanvas").isVisible(), duel);
+}
+
 // Thousands of random player actions against one window: after each, the hover cell
-// is -1, -1 or a cell of the board, and there is a game. New Game and Show Solution
-// are rare, so that many games are played to their end.
+// is -1, -1 or a cell of the board, and the window shows what the game holds. New Game
+// and Show Solution are rare, so that many games are played to their end.
 TEST(MainWindowSoak, RandomEventsKeepTheWindowConsistent) {
     FakeClock clock;
     SeededRandom gameChance(99);
@@ -85,6 +160,7 @@ TEST(MainWindowSoak, RandomEventsKeepTheWindowConsistent) {
         const bool none = row == -1 && col == -1;
         const bool cell = row >= 0 && row < n && col >= 0 && col < n;
         ASSERT_TRUE(none || cell) << "step " << step << ": " << row << "," << col;
+        ASSERT_NO_FATAL_FAILURE(ExpectWindowShowsTheGame(window, driver, step));
     }
 }
 
