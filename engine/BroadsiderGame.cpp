@@ -1,6 +1,6 @@
 #include "BroadsiderGame.h"
 
-#include "ShipNames.h"
+#include "FleetTable.h"
 
 namespace broadsider {
 
@@ -16,6 +16,10 @@ BroadsiderGame::BroadsiderGame(int64_t rows, int64_t cols, int64_t mode)
     : BroadsiderGame(rows, cols, mode, SharedRandom()) {}
 
 BroadsiderGame::BroadsiderGame(int64_t rows, int64_t cols, int64_t mode, RandomSource& random)
+    : BroadsiderGame(rows, cols, static_cast<GameMode>(mode), random) {}
+
+// A mode that is neither puzzle nor duel is kept as it is: such a game has no fleets.
+BroadsiderGame::BroadsiderGame(int64_t rows, int64_t cols, GameMode mode, RandomSource& random)
     : mRandom(&random) {
     // A side that no board can have leaves the game without cells rather than with a
     // board nobody could show or afford.
@@ -51,13 +55,7 @@ BroadsiderGame::BroadsiderGame(int64_t rows, int64_t cols, int64_t mode, RandomS
 void BroadsiderGame::InitializeShipSizes() {
     mPlayerShipSizes.clear();
     if (!HasCells()) return;   // a board without cells has no fleet to place
-    if (mRows <= 6) {
-        mPlayerShipSizes = {2, 3};
-    } else if (mRows <= 8) {
-        mPlayerShipSizes = {2, 3, 3, 4};
-    } else {
-        mPlayerShipSizes = {2, 2, 3, 3, 4};
-    }
+    mPlayerShipSizes = FleetsForRows(mRows).duelFleet;
 }
 
 bool BroadsiderGame::HasCells() const {
@@ -90,18 +88,29 @@ int64_t BroadsiderGame::Draw(int64_t low, int64_t high) {
 int64_t BroadsiderGame::Cols() const { return mCols; }
 int64_t BroadsiderGame::Rows() const { return mRows; }
 int64_t BroadsiderGame::GridSize() const { return mRows; }
-int64_t BroadsiderGame::Mode() const { return mGameMode; }
-int64_t BroadsiderGame::State() const { return mGameState; }
-int64_t BroadsiderGame::CurrentTurn() const { return mCurrentTurn; }
+int64_t BroadsiderGame::Mode() const { return CodeOf(mGameMode); }
+int64_t BroadsiderGame::State() const { return CodeOf(mGameState); }
+int64_t BroadsiderGame::CurrentTurn() const { return CodeOf(mCurrentTurn); }
 int64_t BroadsiderGame::CurrentShipIndex() const { return mCurrentShipIndex; }
-int64_t BroadsiderGame::ShipOrientation() const { return mShipOrientation; }
+int64_t BroadsiderGame::ShipOrientation() const { return CodeOf(mShipOrientation); }
 
-int64_t BroadsiderGame::GetCellState(int64_t row, int64_t col) const {
+GameMode BroadsiderGame::PlayMode() const { return mGameMode; }
+GameState BroadsiderGame::Phase() const { return mGameState; }
+Turn BroadsiderGame::WhoseTurn() const { return mCurrentTurn; }
+Orientation BroadsiderGame::NextShipOrientation() const { return mShipOrientation; }
+
+int64_t BroadsiderGame::GetCellState(int64_t row, int64_t col) const { return CodeOf(MarkAt(row, col)); }
+
+int64_t BroadsiderGame::GetComputerCellState(int64_t row, int64_t col) const {
+    return CodeOf(ComputerMarkAt(row, col));
+}
+
+ShotMark BroadsiderGame::MarkAt(int64_t row, int64_t col) const {
     if (!IsOnBoard(row, col)) return ShotMark::Untouched;
     return mPlayerGrid[static_cast<std::size_t>(GetIndex(row, col))];
 }
 
-int64_t BroadsiderGame::GetComputerCellState(int64_t row, int64_t col) const {
+ShotMark BroadsiderGame::ComputerMarkAt(int64_t row, int64_t col) const {
     if (!IsOnBoard(row, col)) return ShotMark::Untouched;
     return mComputerGrid[static_cast<std::size_t>(GetIndex(row, col))];
 }
@@ -131,6 +140,6 @@ std::string BroadsiderGame::GetShipNameBySize(int64_t size) const {
     return GetShipName(size);
 }
 
-std::string BroadsiderGame::GetShipName(int64_t size) const { return ShipNameForSize(size); }
+std::string BroadsiderGame::GetShipName(int64_t size) const { return ShipName(size); }
 
 }  // namespace broadsider

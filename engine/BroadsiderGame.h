@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GameCodes.h"
+#include "Outcomes.h"
 #include "Random.h"
 
 namespace broadsider {
@@ -15,15 +16,21 @@ namespace broadsider {
 // shot records, the puzzle's clues and the fleet the human places.
 //
 // Every board is a flat row-major list, index = row * Cols() + col. Queries answer
-// 0, false or the empty text outside the board; commands answer refusals with a text
-// and change nothing. A board side below 1 or above MaxBoardSide gives an empty board
-// (0 x 0): every query then answers neutrally and every command refuses.
+// 0, false or the empty text outside the board; commands refuse what the rules do not
+// allow and change nothing then. A board side below 1 or above MaxBoardSide gives an
+// empty board (0 x 0): every query then answers neutrally and every command refuses.
+//
+// Placing a ship and firing come twice: as a typed outcome to branch on (PlaceNextShip,
+// FireHumanShot, FireComputerShot) and as the text that reports it (PlacePlayerShip,
+// HumanAttack, ComputerAttack). The integer queries of the game's codes (Mode, State,
+// CurrentTurn, ShipOrientation, GetCellState, GetComputerCellState) have typed twins.
 class BroadsiderGame {
 public:
     static constexpr int64_t MaxBoardSide = 1000;
 
     BroadsiderGame(int64_t rows, int64_t cols, int64_t mode);   // draws from SharedRandom()
     BroadsiderGame(int64_t rows, int64_t cols, int64_t mode, RandomSource& random);
+    BroadsiderGame(int64_t rows, int64_t cols, GameMode mode, RandomSource& random);
 
     int64_t Cols() const;
     std::string ComputerAttack();
@@ -56,6 +63,19 @@ public:
     std::string GetShipNameBySize(int64_t size) const;
     int64_t GetFoundShipCountBySize(int64_t size) const;
     int64_t GetTotalShipCountBySize(int64_t size) const;
+
+    // Typed commands: each changes the game as its text twin does and tells what happened.
+    PlacementResult PlaceNextShip(int64_t row, int64_t col);
+    ShotOutcome FireHumanShot(int64_t row, int64_t col);
+    ComputerShot FireComputerShot();
+
+    // Typed queries of the game's codes.
+    GameMode PlayMode() const;
+    GameState Phase() const;
+    Turn WhoseTurn() const;
+    Orientation NextShipOrientation() const;
+    ShotMark MarkAt(int64_t row, int64_t col) const;           // the human's record
+    ShotMark ComputerMarkAt(int64_t row, int64_t col) const;   // the computer's record
 
 private:
     // Called at every ship start of a census scan; answers whether that ship counts.
@@ -90,7 +110,7 @@ private:
     // Victory
     bool CheckPlayerWin() const;
     bool CheckComputerWin() const;
-    bool EveryShipCellHit(const std::vector<bool>& fleet, const std::vector<int64_t>& record) const;
+    bool EveryShipCellHit(const std::vector<bool>& fleet, const std::vector<ShotMark>& record) const;
 
     // Puzzle and Show Solution
     void CalculateClues();
@@ -107,7 +127,7 @@ private:
     bool ShipFitsAcross(int64_t row, int64_t col, int64_t size, bool horizontal) const;
     bool PickCandidate(const std::vector<int64_t>& candidates, int64_t& row, int64_t& col);
     bool FindFirstUntouched(int64_t& row, int64_t& col) const;
-    bool IsComputerMark(int64_t row, int64_t col, int64_t mark) const;
+    bool IsComputerMark(int64_t row, int64_t col, ShotMark mark) const;
 
     // Ship recognition
     void GetShipCells(int64_t row, int64_t col, std::vector<int64_t>& cells, bool useSolution) const;
@@ -134,17 +154,17 @@ private:
 
     std::vector<int64_t> mColClues;
     int64_t mCols = 0;
-    std::vector<int64_t> mComputerGrid;     // ShotMark per cell: the computer's shots at the human
+    std::vector<ShotMark> mComputerGrid;    // the computer's shots at the human
     std::vector<bool> mComputerShips;       // the computer's fleet
     int64_t mCurrentShipIndex = 0;
-    int64_t mCurrentTurn = 0;
-    int64_t mGameMode = 0;
-    int64_t mGameState = 0;
-    std::vector<int64_t> mPlayerGrid;       // ShotMark per cell: the human's shots or reveals
+    Turn mCurrentTurn = Turn::Human;
+    GameMode mGameMode = GameMode::Puzzle;
+    GameState mGameState = GameState::Placement;
+    std::vector<ShotMark> mPlayerGrid;      // the human's shots or reveals
     std::vector<int64_t> mPlayerShipSizes;
     std::vector<int64_t> mRowClues;
     int64_t mRows = 0;
-    int64_t mShipOrientation = 0;
+    Orientation mShipOrientation = Orientation::Horizontal;
     std::vector<bool> mSolutionGrid;        // puzzle: the hidden fleet; duel: the human's fleet
 
     RandomSource* mRandom;                  // every draw of this game; not owned

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "GameMessages.h"
+#include "OutcomeMessages.h"
 
 namespace broadsider {
 
@@ -14,14 +14,12 @@ constexpr int64_t MaxRandomAttempts = 1000;
 // The neighbours of an isolated hit, in the order they are probed: below, right, above, left.
 constexpr int64_t ProbeSteps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
 
-std::string CellText(int64_t row, int64_t col) {
-    return "(" + std::to_string(row) + "," + std::to_string(col) + ")";
-}
-
 }  // namespace
 
-std::string BroadsiderGame::ComputerAttack() {
-    if (mGameState != GameState::Playing || mCurrentTurn != Turn::Computer) return GameMessages::NotComputersTurn;
+std::string BroadsiderGame::ComputerAttack() { return MessageFor(FireComputerShot()); }
+
+ComputerShot BroadsiderGame::FireComputerShot() {
+    if (mGameState != GameState::Playing || mCurrentTurn != Turn::Computer) return {};
 
     int64_t row = 0;
     int64_t col = 0;
@@ -32,13 +30,13 @@ std::string BroadsiderGame::ComputerAttack() {
     mComputerGrid[index] = ship ? ShotMark::Hit : ShotMark::Miss;
     if (!ship) {
         mCurrentTurn = Turn::Human;
-        return "Computer MISS at " + CellText(row, col);
+        return {ComputerShotOutcome::Miss, Cell{row, col}};
     }
     if (CheckComputerWin()) {
         mGameState = GameState::ComputerWon;
-        return "Computer HIT at " + CellText(row, col) + " and won!";
+        return {ComputerShotOutcome::HitAndWon, Cell{row, col}};
     }
-    return "Computer HIT at " + CellText(row, col);
+    return {ComputerShotOutcome::Hit, Cell{row, col}};
 }
 
 // Finish a damaged ship: extend a line of hits first, else probe around a lone hit.
@@ -182,7 +180,7 @@ bool BroadsiderGame::PickCandidate(const std::vector<int64_t>& candidates, int64
     return true;
 }
 
-bool BroadsiderGame::IsComputerMark(int64_t row, int64_t col, int64_t mark) const {
+bool BroadsiderGame::IsComputerMark(int64_t row, int64_t col, ShotMark mark) const {
     return IsOnBoard(row, col) && mComputerGrid[static_cast<std::size_t>(GetIndex(row, col))] == mark;
 }
 

@@ -104,7 +104,7 @@ void BroadsiderGame::CollectShip(int64_t row, int64_t col, std::vector<int64_t>&
 
 bool BroadsiderGame::AllCellsHit(const std::vector<int64_t>& cells) const {
     for (std::size_t i = 0; i < cells.size(); i += 2) {
-        if (GetCellState(cells[i], cells[i + 1]) != ShotMark::Hit) return false;
+        if (MarkAt(cells[i], cells[i + 1]) != ShotMark::Hit) return false;
     }
     return true;
 }

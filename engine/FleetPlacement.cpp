@@ -2,18 +2,13 @@
 
 #include <algorithm>
 
-#include "GameMessages.h"
+#include "OutcomeMessages.h"
 
 namespace broadsider {
 
 namespace {
 
 constexpr int64_t MaxPlacementAttempts = 1000;
-
-struct Cell {
-    int64_t row;
-    int64_t col;
-};
 
 // Cell number i of a ship anchored at its left or top end.
 Cell ShipCell(int64_t row, int64_t col, int64_t i, bool horizontal) {
@@ -22,23 +17,24 @@ Cell ShipCell(int64_t row, int64_t col, int64_t i, bool horizontal) {
 
 }  // namespace
 
-std::string BroadsiderGame::PlacePlayerShip(int64_t row, int64_t col) {
-    if (mGameState != GameState::Placement) return GameMessages::NotInPlacementPhase;
-    if (!HasShipToPlace()) return GameMessages::AllShipsAlreadyPlaced;
-    if (!IsOnBoard(row, col)) return GameMessages::InvalidCoordinates;
+std::string BroadsiderGame::PlacePlayerShip(int64_t row, int64_t col) { return MessageFor(PlaceNextShip(row, col)); }
+
+PlacementResult BroadsiderGame::PlaceNextShip(int64_t row, int64_t col) {
+    if (mGameState != GameState::Placement) return {PlacementOutcome::NotInPlacementPhase};
+    if (!HasShipToPlace()) return {PlacementOutcome::AllShipsAlreadyPlaced};
+    if (!IsOnBoard(row, col)) return {PlacementOutcome::InvalidCoordinates};
 
     const int64_t size = GetCurrentShipSize();
     const bool horizontal = mShipOrientation == Orientation::Horizontal;
-    if (!CanPlacePlayerShip(row, col, size, horizontal)) return GameMessages::CannotPlaceShip;
+    if (!CanPlacePlayerShip(row, col, size, horizontal)) return {PlacementOutcome::CannotPlaceShip};
 
     PlacePlayerShipAt(row, col, size, horizontal);
     ++mCurrentShipIndex;
     if (!HasShipToPlace()) {
         mGameState = GameState::Playing;
-        return GameMessages::AllShipsPlaced;
+        return {PlacementOutcome::AllShipsPlaced};
     }
-    const int64_t nextSize = GetCurrentShipSize();
-    return "Ship placed! Place your " + GetShipName(nextSize) + " (size " + std::to_string(nextSize) + ")";
+    return {PlacementOutcome::ShipPlaced, GetCurrentShipSize()};
 }
 
 void BroadsiderGame::ToggleShipOrientation() {

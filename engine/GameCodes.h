@@ -2,38 +2,45 @@
 
 #include <cstdint>
 
-// The game's codes are plain integers; these names spell them out.
+// The game's codes. The public queries answer them as plain integers (CodeOf); inside
+// the game and in the window they keep their names.
 namespace broadsider {
 
-namespace GameMode {
-inline constexpr int64_t Puzzle = 0;           // solitaire with row and column clues
-inline constexpr int64_t VersusComputer = 1;   // the human against the computer
-}  // namespace GameMode
+enum class GameMode : int64_t {
+    Puzzle = 0,           // solitaire with row and column clues
+    VersusComputer = 1,   // the human against the computer
+};
 
-namespace GameState {
-inline constexpr int64_t Placement = 0;   // the human places the fleet (duel only)
-inline constexpr int64_t Playing = 1;
-inline constexpr int64_t PlayerWon = 2;
-inline constexpr int64_t ComputerWon = 3;   // duel only
-}  // namespace GameState
+enum class GameState : int64_t {
+    Placement = 0,   // the human places the fleet (duel only)
+    Playing = 1,
+    PlayerWon = 2,
+    ComputerWon = 3,   // duel only
+};
 
-namespace Turn {
-inline constexpr int64_t Human = 0;
-inline constexpr int64_t Computer = 1;
-}  // namespace Turn
+enum class Turn : int64_t {
+    Human = 0,
+    Computer = 1,
+};
 
 // A ship's anchor is its left end (horizontal) or top end (vertical).
-namespace Orientation {
-inline constexpr int64_t Horizontal = 0;
-inline constexpr int64_t Vertical = 1;
-}  // namespace Orientation
+enum class Orientation : int64_t {
+    Horizontal = 0,
+    Vertical = 1,
+};
 
 // The mark of a cell in a shot record.
-namespace ShotMark {
-inline constexpr int64_t Untouched = 0;
-inline constexpr int64_t Miss = 1;       // fired at or uncovered, no ship
-inline constexpr int64_t Revealed = 2;   // a ship cell shown by Show Solution
-inline constexpr int64_t Hit = 3;        // fired at or uncovered, ship
-}  // namespace ShotMark
+enum class ShotMark : int64_t {
+    Untouched = 0,
+    Miss = 1,       // fired at or uncovered, no ship
+    Revealed = 2,   // a ship cell shown by Show Solution
+    Hit = 3,        // fired at or uncovered, ship
+};
+
+// The integer that stands for a code in the game's public queries.
+template <typename Code>
+constexpr int64_t CodeOf(Code code) {
+    return static_cast<int64_t>(code);
+}
 
 }  // namespace broadsider

@@ -2,22 +2,13 @@
 
 #include <algorithm>
 
+#include "FleetTable.h"
+
 namespace broadsider {
-
-namespace {
-
-// The hidden fleet of a puzzle, smallest ships first so the big ones are the ones that
-// may find no room.
-std::vector<int64_t> PuzzleFleetSizes(int64_t rows) {
-    if (rows <= 6) return {2, 2, 3};
-    return {1, 1, 1, 1, 2, 2, 2, 3, 3, 4};
-}
-
-}  // namespace
 
 void BroadsiderGame::GeneratePuzzle() {
     std::fill(mSolutionGrid.begin(), mSolutionGrid.end(), false);
-    for (const int64_t size : PuzzleFleetSizes(mRows)) PlaceShipRandomly(size);
+    for (const int64_t size : FleetsForRows(mRows).puzzleFleet) PlaceShipRandomly(size);
     CalculateClues();
 }
 

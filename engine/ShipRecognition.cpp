@@ -51,7 +51,7 @@ bool BroadsiderGame::IsCompleteFleetShipFound(int64_t row, int64_t col, std::vec
 // duel the computer's), so its segment comes from that fleet; any other ship cell is one
 // of the human's own board, which is the hidden fleet in a puzzle.
 std::string BroadsiderGame::GetShipPositionAt(int64_t row, int64_t col) const {
-    const bool revealed = GetCellState(row, col) == ShotMark::Revealed;
+    const bool revealed = MarkAt(row, col) == ShotMark::Revealed;
     const std::vector<bool>& fleet = revealed ? SearchedFleet() : mSolutionGrid;
     if (!IsShipCell(fleet, row, col)) return "none";
     const bool left = IsShipCell(fleet, row, col - 1);

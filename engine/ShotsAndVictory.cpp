@@ -1,31 +1,34 @@
 #include "BroadsiderGame.h"
 
-#include "GameMessages.h"
+#include "OutcomeMessages.h"
 
 namespace broadsider {
 
-std::string BroadsiderGame::HumanAttack(int64_t row, int64_t col) {
-    if (mGameState != GameState::Playing || mCurrentTurn != Turn::Human) return GameMessages::NotYourTurn;
-    if (!IsOnBoard(row, col)) return GameMessages::InvalidCoordinates;
+std::string BroadsiderGame::HumanAttack(int64_t row, int64_t col) { return MessageFor(FireHumanShot(row, col)); }
+
+ShotOutcome BroadsiderGame::FireHumanShot(int64_t row, int64_t col) {
+    if (mGameState != GameState::Playing || mCurrentTurn != Turn::Human) return ShotOutcome::NotYourTurn;
+    if (!IsOnBoard(row, col)) return ShotOutcome::InvalidCoordinates;
     const auto index = static_cast<std::size_t>(GetIndex(row, col));
-    if (mPlayerGrid[index] != ShotMark::Untouched) return GameMessages::AlreadyAttacked;
+    if (mPlayerGrid[index] != ShotMark::Untouched) return ShotOutcome::AlreadyAttacked;
 
     const bool hit = SearchedFleet()[index];
     mPlayerGrid[index] = hit ? ShotMark::Hit : ShotMark::Miss;
     if (hit) {
-        if (!CheckPlayerWin()) return GameMessages::Hit;
+        if (!CheckPlayerWin()) return ShotOutcome::Hit;
         mGameState = GameState::PlayerWon;
-        return GameMessages::HitAndWon;
+        return ShotOutcome::HitAndWon;
     }
     // A hit lets the human fire again; in the duel a miss hands the turn over.
     if (mGameMode == GameMode::VersusComputer) mCurrentTurn = Turn::Computer;
-    return GameMessages::Miss;
+    return ShotOutcome::Miss;
 }
 
+// A won puzzle still answers true: the window redraws, and nothing has changed.
 bool BroadsiderGame::RevealCell(int64_t row, int64_t col) {
     if (mGameMode != GameMode::Puzzle) return false;
-    const std::string message = HumanAttack(row, col);
-    return message != GameMessages::InvalidCoordinates && message != GameMessages::AlreadyAttacked;
+    const ShotOutcome outcome = FireHumanShot(row, col);
+    return outcome != ShotOutcome::InvalidCoordinates && outcome != ShotOutcome::AlreadyAttacked;
 }
 
 bool BroadsiderGame::CheckPlayerWin() const {
@@ -37,7 +40,7 @@ bool BroadsiderGame::CheckComputerWin() const {
     return EveryShipCellHit(mSolutionGrid, mComputerGrid);
 }
 
-bool BroadsiderGame::EveryShipCellHit(const std::vector<bool>& fleet, const std::vector<int64_t>& record) const {
+bool BroadsiderGame::EveryShipCellHit(const std::vector<bool>& fleet, const std::vector<ShotMark>& record) const {
     for (std::size_t i = 0; i < fleet.size(); ++i) {
         if (fleet[i] && record[i] != ShotMark::Hit) return false;
     }

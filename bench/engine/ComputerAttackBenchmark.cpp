@@ -1,5 +1,6 @@
 // The computer's shot, timed alone, over whole 10x10 duels: early shots on the score map,
-// finishing damaged ships, and the sparse end game.
+// finishing damaged ships, and the sparse end game. Timed as the window fires it (the
+// typed shot) and as the text that reports it.
 #include <chrono>
 #include <memory>
 
@@ -20,10 +21,10 @@ public:
     explicit DuelAtComputersTurn(uint64_t seed) : mRandom(seed) {}
 
     BroadsiderGame& Next() {
-        if (!mGame || mGame->State() != GameState::Playing) StartDuel();
-        while (mGame->CurrentTurn() == Turn::Human) {
-            mGame->HumanAttack(mRandom.InRange(0, Side - 1), mRandom.InRange(0, Side - 1));
-            if (mGame->State() != GameState::Playing) StartDuel();
+        if (!mGame || mGame->Phase() != GameState::Playing) StartDuel();
+        while (mGame->WhoseTurn() == Turn::Human) {
+            mGame->FireHumanShot(mRandom.InRange(0, Side - 1), mRandom.InRange(0, Side - 1));
+            if (mGame->Phase() != GameState::Playing) StartDuel();
         }
         return *mGame;
     }
@@ -33,9 +34,9 @@ public:
 private:
     void StartDuel() {
         mGame = std::make_unique<BroadsiderGame>(Side, Side, GameMode::VersusComputer, mRandom);
-        while (mGame->State() == GameState::Placement) {
+        while (mGame->Phase() == GameState::Placement) {
             if (mRandom.InRange(0, 1) == 0) mGame->ToggleShipOrientation();
-            mGame->PlacePlayerShip(mRandom.InRange(0, Side - 1), mRandom.InRange(0, Side - 1));
+            mGame->PlaceNextShip(mRandom.InRange(0, Side - 1), mRandom.InRange(0, Side - 1));
         }
         ++mDuels;
     }
@@ -45,18 +46,24 @@ private:
     int64_t mDuels = 0;
 };
 
-void BM_ComputerAttack(benchmark::State& state) {
+template <typename Shot>
+void BM_ComputerShot(benchmark::State& state, Shot shot) {
     DuelAtComputersTurn duel(2024);
     for (auto _ : state) {
         BroadsiderGame& game = duel.Next();
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(game.ComputerAttack());
+        benchmark::DoNotOptimize(shot(game));
         const auto elapsed = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
     }
     state.counters["duels"] = static_cast<double>(duel.Duels());
 }
-BENCHMARK(BM_ComputerAttack)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ComputerShot, FireComputerShot, [](BroadsiderGame& game) { return game.FireComputerShot(); })
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ComputerShot, ComputerAttack, [](BroadsiderGame& game) { return game.ComputerAttack(); })
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace broadsider

@@ -24,17 +24,19 @@ constexpr int kCanvasSide = 500;
 std::unique_ptr<BroadsiderGame> BusiestBoard(RandomSource& random) {
     auto game = std::make_unique<BroadsiderGame>(10, 10, GameMode::VersusComputer, random);
     const auto placeFleet = [&game](int shipsToPlace) {
-        const struct { int64_t row, col, orientation; } fleet[] = {
-            {0, 0, 0}, {0, 5, 1}, {3, 2, 0}, {5, 8, 1}, {8, 1, 0}};
+        constexpr Orientation H = Orientation::Horizontal;
+        constexpr Orientation V = Orientation::Vertical;
+        const struct { int64_t row, col; Orientation orientation; } fleet[] = {
+            {0, 0, H}, {0, 5, V}, {3, 2, H}, {5, 8, V}, {8, 1, H}};
         for (int i = 0; i < shipsToPlace; ++i) {
-            if (game->ShipOrientation() != fleet[i].orientation) game->ToggleShipOrientation();
-            game->PlacePlayerShip(fleet[i].row, fleet[i].col);
+            if (game->NextShipOrientation() != fleet[i].orientation) game->ToggleShipOrientation();
+            game->PlaceNextShip(fleet[i].row, fleet[i].col);
         }
     };
     placeFleet(5);
-    for (int64_t index = 0; index < 100 && game->State() == GameState::Playing; index += 3) {
-        game->HumanAttack(index / 10, index % 10);
-        while (game->CurrentTurn() == Turn::Computer && game->State() == GameState::Playing) game->ComputerAttack();
+    for (int64_t index = 0; index < 100 && game->Phase() == GameState::Playing; index += 3) {
+        game->FireHumanShot(index / 10, index % 10);
+        while (game->WhoseTurn() == Turn::Computer && game->Phase() == GameState::Playing) game->FireComputerShot();
     }
     game->ResetShipPlacement();
     placeFleet(4);

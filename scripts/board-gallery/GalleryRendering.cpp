@@ -36,7 +36,7 @@ QImage RenderScene(const GalleryScene& scene, double devicePixelRatio) {
     image.fill(Qt::white);
 
     const BroadsiderGame& game = *scene.game;
-    const bool duel = game.Mode() == GameMode::VersusComputer;
+    const bool duel = game.PlayMode() == GameMode::VersusComputer;
     QPainter painter(&image);
     PaintCanvas(painter, 20, 20, duel ? 500 : 550, kCanvasHeight, [&](DrawingContext& g, int width, int height) {
         PaintGameBoard(g, &game, width, height, scene.mouseRow, scene.mouseCol);

@@ -2,12 +2,15 @@
 
 #include <iostream>
 
+#include "engine/OutcomeMessages.h"
+
 namespace broadsider {
 
 namespace {
 
 struct Placement {
-    int64_t row, col, orientation;
+    int64_t row, col;
+    Orientation orientation;
 };
 
 // Where the human's fleet goes on each board, and where the pointer rests for the
@@ -18,23 +21,25 @@ struct FleetLayout {
 };
 
 FleetLayout LayoutFor(int64_t size) {
-    if (size <= 6) return {{{1, 1, 0}, {3, 4, 1}}, {2, 4, 1}};
-    if (size <= 8) return {{{0, 0, 0}, {2, 2, 1}, {6, 4, 0}, {1, 6, 1}}, {4, 4, 0}};
-    return {{{0, 0, 0}, {0, 5, 1}, {3, 2, 0}, {5, 8, 1}, {8, 1, 0}}, {7, 1, 0}};
+    constexpr Orientation H = Orientation::Horizontal;
+    constexpr Orientation V = Orientation::Vertical;
+    if (size <= 6) return {{{1, 1, H}, {3, 4, V}}, {2, 4, V}};
+    if (size <= 8) return {{{0, 0, H}, {2, 2, V}, {6, 4, H}, {1, 6, V}}, {4, 4, H}};
+    return {{{0, 0, H}, {0, 5, V}, {3, 2, H}, {5, 8, V}, {8, 1, H}}, {7, 1, H}};
 }
 
 void PlaceShip(BroadsiderGame& game, const Placement& ship) {
-    if (game.ShipOrientation() != ship.orientation) game.ToggleShipOrientation();
-    const std::string answer = game.PlacePlayerShip(ship.row, ship.col);
-    if (answer.rfind("Cannot", 0) == 0 || answer.rfind("Invalid", 0) == 0)
-        std::cerr << "board-gallery: ship at " << ship.row << "," << ship.col << ": " << answer << "\n";
+    if (game.NextShipOrientation() != ship.orientation) game.ToggleShipOrientation();
+    const PlacementResult placement = game.PlaceNextShip(ship.row, ship.col);
+    if (placement.outcome != PlacementOutcome::ShipPlaced && placement.outcome != PlacementOutcome::AllShipsPlaced)
+        std::cerr << "board-gallery: ship at " << ship.row << "," << ship.col << ": " << MessageFor(placement) << "\n";
 }
 
 GalleryScene Placing(int64_t size, RandomSource& random) {
     GalleryScene scene{"placement", std::make_unique<BroadsiderGame>(size, size, GameMode::VersusComputer, random)};
     const FleetLayout layout = LayoutFor(size);
     for (std::size_t i = 0; i + 1 < layout.ships.size(); ++i) PlaceShip(*scene.game, layout.ships[i]);
-    if (scene.game->ShipOrientation() != layout.pointer.orientation) scene.game->ToggleShipOrientation();
+    if (scene.game->NextShipOrientation() != layout.pointer.orientation) scene.game->ToggleShipOrientation();
     scene.mouseRow = layout.pointer.row;
     scene.mouseCol = layout.pointer.col;
     return scene;
@@ -45,10 +50,10 @@ GalleryScene DuelInPlay(int64_t size, RandomSource& random) {
     GalleryScene scene{"duel", std::make_unique<BroadsiderGame>(size, size, GameMode::VersusComputer, random)};
     BroadsiderGame& game = *scene.game;
     for (const Placement& ship : LayoutFor(size).ships) PlaceShip(game, ship);
-    for (int64_t row = 0; row < size && game.State() == GameState::Playing; ++row) {
-        for (int64_t col = (row * 2) % 3; col < size && game.State() == GameState::Playing; col += 3) {
-            game.HumanAttack(row, col);
-            while (game.CurrentTurn() == Turn::Computer && game.State() == GameState::Playing) game.ComputerAttack();
+    for (int64_t row = 0; row < size && game.Phase() == GameState::Playing; ++row) {
+        for (int64_t col = (row * 2) % 3; col < size && game.Phase() == GameState::Playing; col += 3) {
+            game.FireHumanShot(row, col);
+            while (game.WhoseTurn() == Turn::Computer && game.Phase() == GameState::Playing) game.FireComputerShot();
         }
     }
     return scene;

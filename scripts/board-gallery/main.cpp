@@ -8,6 +8,7 @@
 
 #include "GalleryRendering.h"
 #include "GalleryScenes.h"
+#include "engine/FleetTable.h"
 #include "tests/support/SeededRandom.h"
 
 int main(int argc, char* argv[]) {
@@ -26,7 +27,8 @@ int main(int argc, char* argv[]) {
 
     broadsider::testing::SeededRandom random(1110);   // the same pictures every run
     int failures = 0;
-    for (const int64_t size : {6, 8, 10}) {
+    for (const broadsider::BoardFleets& board : broadsider::FleetTable()) {
+        const int64_t size = board.side;
         for (const broadsider::GalleryScene& scene : broadsider::MakeGalleryScenes(size, random)) {
             for (const double ratio : {1.0, 1.5, 2.0}) {
                 const QString name = QString("%1x%1-%2@%3x.png").arg(size).arg(QString::fromStdString(scene.name)).arg(ratio);

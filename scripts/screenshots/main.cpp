@@ -6,13 +6,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "SeededRandom.h"
 #include "app/AppIdentity.h"
 #include "app/MainMenuBar.h"
 #include "app/StartUp.h"
 #include "FakeClock.h"
+#include "engine/FleetTable.h"
 #include "ui/main/GameChoices.h"
 #include "ui/main/winMain.h"
 #include "ui/render/BoardPainter.h"
@@ -28,7 +31,7 @@ public:
     void Click(int64_t row, int64_t col) {
         const BroadsiderGame& game = *mWindow.Game();
         const QWidget& canvas = *mWindow.findChild<QWidget*>("GameCanvas");
-        const BoardGeometry board = MainBoardGeometry(game.GridSize(), canvas.width(), canvas.height(), game.Mode());
+        const BoardGeometry board = MainBoardGeometry(game.GridSize(), canvas.width(), canvas.height(), game.PlayMode());
         mWindow.GameCanvas_MouseDown(board.left + col * board.cell + board.cell / 2,
                                      board.top + row * board.cell + board.cell / 2);
     }
@@ -68,11 +71,17 @@ void PlayDuel(winMain& window, Player& player) {
 
 void SolvePuzzle(winMain& window, Player& player) {
     const int64_t side = window.Game()->GridSize();
-    for (int64_t cell = 0; cell < side * side && window.Game()->State() == GameState::Playing; ++cell) {
+    for (int64_t cell = 0; cell < side * side && window.Game()->Phase() == GameState::Playing; ++cell) {
         const int64_t row = cell / side, col = cell % side;
         // A few misses first, as a player makes them, then every ship cell.
         if (window.Game()->HasShipAt(row, col) || (row + 2 * col) % 7 == 0) player.Click(row, col);
     }
+}
+
+int PuzzleChoice() {
+    const auto puzzle = std::find_if(std::begin(GameModeChoices), std::end(GameModeChoices),
+                                     [](const GameModeChoice& choice) { return choice.mode == GameMode::Puzzle; });
+    return static_cast<int>(puzzle - std::begin(GameModeChoices));
 }
 
 bool Save(QWidget& window, const QString& path) {
@@ -107,7 +116,8 @@ int main(int argc, char* argv[]) {
 
     PlayDuel(window, player);
     bool saved = Save(window, folder.filePath("duel-in-play.png"));
-    player.StartGame(2, 0);   // a hard puzzle
+    const int largestBoard = static_cast<int>(FleetTable().size()) - 1;
+    player.StartGame(largestBoard, PuzzleChoice());
     SolvePuzzle(window, player);
     saved = Save(window, folder.filePath("solved-puzzle.png")) && saved;
     return saved ? 0 : 1;

@@ -195,7 +195,7 @@ TEST_F(MenuBarTest, ExitOrClosingTheMainWindowQuitsWithAComputerMovePending) {
         EXPECT_TRUE(window->ComputerTurnPending());   // the computer's move was never made
         for (int64_t row = 0; row < 8; ++row)
             for (int64_t col = 0; col < 8; ++col)
-                EXPECT_EQ(window->Game()->GetComputerCellState(row, col), ShotMark::Untouched);
+                EXPECT_EQ(window->Game()->ComputerMarkAt(row, col), ShotMark::Untouched);
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include "GameFixtures.h"
 #include "SeededRandom.h"
-#include "engine/GameMessages.h"
 
 namespace broadsider::testing {
 namespace {
@@ -15,34 +14,40 @@ struct DrawOf {
     int64_t value;
 };
 
-struct ComputerShot {
+constexpr ComputerShotOutcome Hit = ComputerShotOutcome::Hit;
+constexpr ComputerShotOutcome Miss = ComputerShotOutcome::Miss;
+
+ComputerShot HitAt(int64_t row, int64_t col) { return {Hit, Cell{row, col}}; }
+ComputerShot MissAt(int64_t row, int64_t col) { return {Miss, Cell{row, col}}; }
+
+struct ExpectedShot {
     std::vector<DrawOf> draws;
-    std::string message;
+    ComputerShot shot;
 };
 
 class ComputerTargetingTest : public ::testing::Test, public DuelFixture {
 protected:
     // Gives the computer the turn whenever the human has it, scripts each shot's draws and
-    // checks its report and who fires next.
-    void ExpectComputerShots(const std::vector<ComputerShot>& shots) {
-        for (const ComputerShot& shot : shots) {
-            if (Game().CurrentTurn() == Turn::Human) {
+    // checks where it fell, what it hit and who fires next.
+    void ExpectComputerShots(const std::vector<ExpectedShot>& shots) {
+        for (const ExpectedShot& expected : shots) {
+            if (Game().WhoseTurn() == Turn::Human) {
                 ASSERT_NO_FATAL_FAILURE(HumanMisses());
             }
-            for (const DrawOf& draw : shot.draws) Random().Expect(draw.low, draw.high, draw.value);
-            ASSERT_EQ(Game().ComputerAttack(), shot.message);
-            EXPECT_EQ(Random().Remaining(), 0u) << shot.message;
-            const bool hit = shot.message.rfind("Computer HIT", 0) == 0;
-            EXPECT_EQ(Game().CurrentTurn(), hit ? Turn::Computer : Turn::Human) << shot.message;
+            for (const DrawOf& draw : expected.draws) Random().Expect(draw.low, draw.high, draw.value);
+            ASSERT_EQ(Game().FireComputerShot(), expected.shot);
+            EXPECT_EQ(Random().Remaining(), 0u) << MessageFor(expected.shot);
+            const bool hit = expected.shot.outcome == Hit;
+            EXPECT_EQ(Game().WhoseTurn(), hit ? Turn::Computer : Turn::Human) << MessageFor(expected.shot);
         }
     }
 };
 
 struct ScoreMapCase {
     int64_t side;
-    std::string firstShot;
+    ComputerShot firstShot;
     DrawOf secondDraw;
-    std::string secondShot;
+    ComputerShot secondShot;
 };
 
 void PrintTo(const ScoreMapCase& c, std::ostream* os) {
@@ -60,24 +65,24 @@ TEST_P(ScoreMapTest, FirstShotsFollowTheScoreMap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, ScoreMapTest, ::testing::Values(
-    ScoreMapCase{6, "Computer MISS at (3,3)", {0, 5, 0}, "Computer MISS at (1,3)"},
-    ScoreMapCase{6, "Computer MISS at (3,3)", {0, 5, 5}, "Computer MISS at (4,4)"},
-    ScoreMapCase{8, "Computer MISS at (4,4)", {0, 5, 0}, "Computer MISS at (2,4)"},
-    ScoreMapCase{8, "Computer MISS at (4,4)", {0, 5, 5}, "Computer HIT at (5,5)"},
-    ScoreMapCase{10, "Computer MISS at (5,5)", {0, 7, 0}, "Computer MISS at (3,5)"},
-    ScoreMapCase{10, "Computer MISS at (5,5)", {0, 7, 7}, "Computer HIT at (7,5)"}));
+    ScoreMapCase{6, MissAt(3, 3), {0, 5, 0}, MissAt(1, 3)},
+    ScoreMapCase{6, MissAt(3, 3), {0, 5, 5}, MissAt(4, 4)},
+    ScoreMapCase{8, MissAt(4, 4), {0, 5, 0}, MissAt(2, 4)},
+    ScoreMapCase{8, MissAt(4, 4), {0, 5, 5}, HitAt(5, 5)},
+    ScoreMapCase{10, MissAt(5, 5), {0, 7, 0}, MissAt(3, 5)},
+    ScoreMapCase{10, MissAt(5, 5), {0, 7, 7}, HitAt(7, 5)}));
 
 // A lone hit is probed below, right, above and left, without a draw; the line it then
 // forms is extended at its one open end.
 TEST_F(ComputerTargetingTest, ProbesAroundALoneHitInFixedOrder) {
     StartDuel(10, TopRowsFleet(10), {{5, 4, H}, {9, 0, H}, {9, 6, H}, {7, 0, H}, {0, 0, H}});
     ExpectComputerShots({
-        {{{0, 0, 0}}, "Computer HIT at (5,5)"},
-        {{}, "Computer MISS at (6,5)"},
-        {{}, "Computer MISS at (5,6)"},
-        {{}, "Computer MISS at (4,5)"},
-        {{}, "Computer HIT at (5,4)"},
-        {{{0, 0, 0}}, "Computer MISS at (5,3)"},
+        {{{0, 0, 0}}, HitAt(5, 5)},
+        {{}, MissAt(6, 5)},
+        {{}, MissAt(5, 6)},
+        {{}, MissAt(4, 5)},
+        {{}, HitAt(5, 4)},
+        {{{0, 0, 0}}, MissAt(5, 3)},
     });
 }
 
@@ -85,13 +90,13 @@ TEST_F(ComputerTargetingTest, ProbesAroundALoneHitInFixedOrder) {
 TEST_F(ComputerTargetingTest, ExtendsAHorizontalLineAtItsOpenEnds) {
     StartDuel(10, TopRowsFleet(10), {{9, 0, H}, {9, 3, H}, {9, 6, H}, {0, 0, H}, {5, 5, H}});
     ExpectComputerShots({
-        {{{0, 0, 0}}, "Computer HIT at (5,5)"},
-        {{}, "Computer MISS at (6,5)"},
-        {{}, "Computer HIT at (5,6)"},
-        {{{0, 1, 0}}, "Computer MISS at (5,4)"},
-        {{{0, 0, 0}}, "Computer HIT at (5,7)"},
-        {{{0, 0, 0}}, "Computer HIT at (5,8)"},
-        {{{0, 0, 0}}, "Computer MISS at (5,9)"},
+        {{{0, 0, 0}}, HitAt(5, 5)},
+        {{}, MissAt(6, 5)},
+        {{}, HitAt(5, 6)},
+        {{{0, 1, 0}}, MissAt(5, 4)},
+        {{{0, 0, 0}}, HitAt(5, 7)},
+        {{{0, 0, 0}}, HitAt(5, 8)},
+        {{{0, 0, 0}}, MissAt(5, 9)},
     });
 }
 
@@ -101,11 +106,11 @@ TEST_F(ComputerTargetingTest, ExtendsAHorizontalLineAtItsOpenEnds) {
 TEST_F(ComputerTargetingTest, FinishesAVerticalLineThenReturnsToTheScoreMap) {
     StartDuel(10, TopRowsFleet(10), {{5, 5, V}, {9, 0, H}, {9, 6, H}, {0, 0, H}, {2, 0, V}});
     ExpectComputerShots({
-        {{{0, 0, 0}}, "Computer HIT at (5,5)"},
-        {{}, "Computer HIT at (6,5)"},
-        {{{0, 1, 1}}, "Computer MISS at (7,5)"},
-        {{{0, 0, 0}}, "Computer MISS at (4,5)"},
-        {{{0, 6, 0}}, "Computer MISS at (3,5)"},
+        {{{0, 0, 0}}, HitAt(5, 5)},
+        {{}, HitAt(6, 5)},
+        {{{0, 1, 1}}, MissAt(7, 5)},
+        {{{0, 0, 0}}, MissAt(4, 5)},
+        {{{0, 6, 0}}, MissAt(3, 5)},
     });
 }
 
@@ -113,20 +118,20 @@ TEST_F(ComputerTargetingTest, RefusesOutOfTurnAndChangesNothing) {
     StartDuel(6, TopRowsFleet(6), {});
     const auto expectRefusal = [this](const char* situation) {
         const std::string before = Observe(Game());
-        EXPECT_EQ(Game().ComputerAttack(), GameMessages::NotComputersTurn) << situation;
+        EXPECT_EQ(Game().FireComputerShot(), ComputerShot{}) << situation;
         EXPECT_EQ(Observe(Game()), before) << situation;
     };
     expectRefusal("placement");
     PlaceHumanFleet(Game(), BottomRowsFleet(6));
     expectRefusal("the human's turn");
-    for (const auto& [row, col] : CellList{{0, 0}, {0, 1}, {0, 3}, {0, 4}}) Game().HumanAttack(row, col);
-    ASSERT_EQ(Game().HumanAttack(0, 5), GameMessages::HitAndWon);
+    for (const auto& [row, col] : CellList{{0, 0}, {0, 1}, {0, 3}, {0, 4}}) Game().FireHumanShot(row, col);
+    ASSERT_EQ(Game().FireHumanShot(0, 5), ShotOutcome::HitAndWon);
     expectRefusal("the human has won");
 
     ScriptedRandom puzzleRandom;
     BroadsiderGame puzzle = MakePuzzle(puzzleRandom, 6, SmallPuzzleFleet());
     const std::string before = Observe(puzzle);
-    EXPECT_EQ(puzzle.ComputerAttack(), GameMessages::NotComputersTurn);
+    EXPECT_EQ(puzzle.FireComputerShot(), ComputerShot{});
     EXPECT_EQ(Observe(puzzle), before);
 }
 
@@ -137,20 +142,21 @@ TEST(ComputerVictoryTest, TheWinningHitEndsTheGame) {
     ScriptFleet(random, 6, 6, TopRowsFleet(6));
     BroadsiderGame game(6, 6, GameMode::VersusComputer, random);
     PlaceHumanFleet(game, BottomRowsFleet(6));
-    std::string last;
-    for (int64_t water = 18; game.State() == GameState::Playing; ++water) {
-        ASSERT_EQ(game.HumanAttack(water / 6, water % 6), GameMessages::Miss);
-        while (game.CurrentTurn() == Turn::Computer && game.State() == GameState::Playing) {
-            last = game.ComputerAttack();
+    ComputerShot last;
+    for (int64_t water = 18; game.Phase() == GameState::Playing; ++water) {
+        ASSERT_EQ(game.FireHumanShot(water / 6, water % 6), ShotOutcome::Miss);
+        while (game.WhoseTurn() == Turn::Computer && game.Phase() == GameState::Playing) {
+            last = game.FireComputerShot();
         }
     }
-    EXPECT_EQ(game.State(), GameState::ComputerWon);
-    EXPECT_EQ(game.CurrentTurn(), Turn::Computer);
-    EXPECT_EQ(last.rfind("Computer HIT at (", 0), 0u) << last;
-    EXPECT_EQ(last.substr(last.size() - 10), ") and won!") << last;
+    EXPECT_EQ(game.Phase(), GameState::ComputerWon);
+    EXPECT_EQ(game.WhoseTurn(), Turn::Computer);
+    EXPECT_EQ(last.outcome, ComputerShotOutcome::HitAndWon);
+    ASSERT_TRUE(last.cell.has_value());
+    EXPECT_TRUE(game.HasShipAt(last.cell->row, last.cell->col));
     const std::string before = Observe(game);
-    EXPECT_EQ(game.ComputerAttack(), GameMessages::NotComputersTurn);
-    EXPECT_EQ(game.HumanAttack(5, 5), GameMessages::NotYourTurn);
+    EXPECT_EQ(game.FireComputerShot(), ComputerShot{});
+    EXPECT_EQ(game.FireHumanShot(5, 5), ShotOutcome::NotYourTurn);
     EXPECT_EQ(Observe(game), before);
 }
 
@@ -177,32 +183,30 @@ TEST(ComputerRandomTargetTest, NeverFiresAgainAtAKnownCell) {
 
     int64_t fallbackShots = 0;
     int64_t nextHumanShot = 0;
-    for (int64_t shot = 0; game.State() == GameState::Playing; ++shot) {
+    for (int64_t shot = 0; game.Phase() == GameState::Playing; ++shot) {
         ASSERT_LT(shot, 200) << "the game does not end";
-        if (game.CurrentTurn() == Turn::Human) {
+        if (game.WhoseTurn() == Turn::Human) {
             while (nextHumanShot == 44 || nextHumanShot == 45) ++nextHumanShot;   // the computer's ship
-            ASSERT_EQ(game.HumanAttack(nextHumanShot / 10, nextHumanShot % 10), GameMessages::Miss);
+            ASSERT_EQ(game.FireHumanShot(nextHumanShot / 10, nextHumanShot % 10), ShotOutcome::Miss);
             ++nextHumanShot;
             continue;
         }
         int64_t firstUntouched = 0;
-        while (game.GetComputerCellState(firstUntouched / 10, firstUntouched % 10) != ShotMark::Untouched) {
+        while (game.ComputerMarkAt(firstUntouched / 10, firstUntouched % 10) != ShotMark::Untouched) {
             ++firstUntouched;
         }
         random.ranges.clear();
-        const std::string message = game.ComputerAttack();
+        const ComputerShot fired = game.FireComputerShot();
         if (random.ranges.size() <= 2) continue;
 
         ++fallbackShots;
         EXPECT_EQ(random.ranges.size(), 2002u) << "1001 attempts, row then column";
         EXPECT_EQ(random.ranges.front(), std::make_pair(int64_t{0}, int64_t{9}));
         EXPECT_EQ(random.ranges.back(), std::make_pair(int64_t{0}, int64_t{9}));
-        const std::string cell =
-            "(" + std::to_string(firstUntouched / 10) + "," + std::to_string(firstUntouched % 10) + ")";
-        EXPECT_NE(message.find(cell), std::string::npos) << message << " instead of " << cell;
+        EXPECT_EQ(fired.cell, (Cell{firstUntouched / 10, firstUntouched % 10}));
     }
     EXPECT_GT(fallbackShots, 0) << "the fleet no longer brings the computer to its random fallback";
-    EXPECT_EQ(game.State(), GameState::ComputerWon);
+    EXPECT_EQ(game.Phase(), GameState::ComputerWon);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "GameFixtures.h"
-#include "engine/GameMessages.h"
 
 namespace broadsider::testing {
 namespace {
@@ -22,10 +21,14 @@ protected:
     std::unique_ptr<BroadsiderGame> mGame;
 };
 
+constexpr PlacementResult CruiserNext = {PlacementOutcome::ShipPlaced, 3};
+constexpr PlacementResult Refused = {PlacementOutcome::CannotPlaceShip};
+constexpr PlacementResult Complete = {PlacementOutcome::AllShipsPlaced};
+
 struct PlacementStep {
     int64_t row;
     int64_t col;
-    std::string message;
+    PlacementResult result;
 };
 
 // Overlap, side contact and corner contact are refused and change nothing; the last
@@ -33,22 +36,23 @@ struct PlacementStep {
 TEST_F(FleetPlacementTest, ShipsMayNotTouch) {
     BroadsiderGame& game = NewDuel(6);
     const std::vector<PlacementStep> steps = {
-        {0, 0, "Ship placed! Place your Cruiser (size 3)"},
-        {1, 0, GameMessages::CannotPlaceShip},   // below the Submarine
-        {1, 2, GameMessages::CannotPlaceShip},   // at its corner
-        {0, 1, GameMessages::CannotPlaceShip},   // on it
-        {2, 0, GameMessages::AllShipsPlaced},
-        {4, 4, GameMessages::NotInPlacementPhase},
+        {0, 0, CruiserNext},
+        {1, 0, Refused},   // below the Submarine
+        {1, 2, Refused},   // at its corner
+        {0, 1, Refused},   // on it
+        {2, 0, Complete},
+        {4, 4, {PlacementOutcome::NotInPlacementPhase}},
     };
     for (const PlacementStep& step : steps) {
         const std::string before = Observe(game);
-        EXPECT_EQ(game.PlacePlayerShip(step.row, step.col), step.message) << step.row << "," << step.col;
-        if (step.message == GameMessages::CannotPlaceShip || step.message == GameMessages::NotInPlacementPhase) {
+        EXPECT_EQ(game.PlaceNextShip(step.row, step.col), step.result) << step.row << "," << step.col;
+        const PlacementOutcome outcome = step.result.outcome;
+        if (outcome == PlacementOutcome::CannotPlaceShip || outcome == PlacementOutcome::NotInPlacementPhase) {
             EXPECT_EQ(Observe(game), before);
         }
     }
     EXPECT_EQ(ShipCells(game), (CellList{{0, 0}, {0, 1}, {2, 0}, {2, 1}, {2, 2}}));
-    EXPECT_EQ(game.State(), GameState::Playing);
+    EXPECT_EQ(game.Phase(), GameState::Playing);
     EXPECT_EQ(game.CurrentShipIndex(), 2);
     EXPECT_EQ(game.GetCurrentShipName(), "");
     EXPECT_EQ(game.GetCurrentShipSize(), 0);
@@ -57,29 +61,29 @@ TEST_F(FleetPlacementTest, ShipsMayNotTouch) {
 // A ship may lie along the edge but not run past it, in either orientation.
 TEST_F(FleetPlacementTest, TheEdgeIsWaterButNotRoom) {
     BroadsiderGame& game = NewDuel(6);
-    ASSERT_EQ(game.PlacePlayerShip(5, 0), "Ship placed! Place your Cruiser (size 3)");
+    ASSERT_EQ(game.PlaceNextShip(5, 0), CruiserNext);
     game.ToggleShipOrientation();
-    EXPECT_EQ(game.PlacePlayerShip(4, 5), GameMessages::CannotPlaceShip);   // rows 4 to 6
+    EXPECT_EQ(game.PlaceNextShip(4, 5), Refused);    // rows 4 to 6
     game.ToggleShipOrientation();
-    EXPECT_EQ(game.PlacePlayerShip(0, 4), GameMessages::CannotPlaceShip);   // columns 4 to 6
-    EXPECT_EQ(game.PlacePlayerShip(0, 3), GameMessages::AllShipsPlaced);    // columns 3 to 5
+    EXPECT_EQ(game.PlaceNextShip(0, 4), Refused);    // columns 4 to 6
+    EXPECT_EQ(game.PlaceNextShip(0, 3), Complete);   // columns 3 to 5
     EXPECT_EQ(ShipCells(game), (CellList{{0, 3}, {0, 4}, {0, 5}, {5, 0}, {5, 1}}));
 }
 
 TEST_F(FleetPlacementTest, OrientationCarriesOverAndResetStartsAgain) {
     BroadsiderGame& game = NewDuel(8);
     game.ToggleShipOrientation();
-    EXPECT_EQ(game.ShipOrientation(), V);
-    ASSERT_EQ(game.PlacePlayerShip(0, 7), "Ship placed! Place your Cruiser (size 3)");
-    ASSERT_EQ(game.PlacePlayerShip(3, 7), "Ship placed! Place your Cruiser (size 3)");
-    EXPECT_EQ(game.ShipOrientation(), V);
+    EXPECT_EQ(game.NextShipOrientation(), V);
+    ASSERT_EQ(game.PlaceNextShip(0, 7), CruiserNext);
+    ASSERT_EQ(game.PlaceNextShip(3, 7), CruiserNext);
+    EXPECT_EQ(game.NextShipOrientation(), V);
     EXPECT_EQ(ShipCells(game), (CellList{{0, 7}, {1, 7}, {3, 7}, {4, 7}, {5, 7}}));
 
     game.ResetShipPlacement();
     EXPECT_TRUE(ShipCells(game).empty());
-    EXPECT_EQ(game.State(), GameState::Placement);
+    EXPECT_EQ(game.Phase(), GameState::Placement);
     EXPECT_EQ(game.CurrentShipIndex(), 0);
-    EXPECT_EQ(game.ShipOrientation(), H);
+    EXPECT_EQ(game.NextShipOrientation(), H);
     EXPECT_EQ(game.GetCurrentShipName(), "Submarine");
     game.ShowSolution();   // the computer's fleet is untouched by the reset
     EXPECT_EQ(CellsMarked(game, ShotMark::Revealed).size(), 12u);
@@ -88,13 +92,13 @@ TEST_F(FleetPlacementTest, OrientationCarriesOverAndResetStartsAgain) {
 TEST_F(FleetPlacementTest, ResetAfterTheGameStartedKeepsShotsAndTurn) {
     BroadsiderGame& game = NewDuel(6);
     PlaceHumanFleet(game, BottomRowsFleet(6));
-    ASSERT_EQ(game.HumanAttack(0, 0), GameMessages::Hit);
-    ASSERT_EQ(game.HumanAttack(3, 3), GameMessages::Miss);
+    ASSERT_EQ(game.FireHumanShot(0, 0), ShotOutcome::Hit);
+    ASSERT_EQ(game.FireHumanShot(3, 3), ShotOutcome::Miss);
     game.ResetShipPlacement();
-    EXPECT_EQ(game.State(), GameState::Placement);
-    EXPECT_EQ(game.CurrentTurn(), Turn::Computer);
-    EXPECT_EQ(game.GetCellState(0, 0), ShotMark::Hit);
-    EXPECT_EQ(game.GetCellState(3, 3), ShotMark::Miss);
+    EXPECT_EQ(game.Phase(), GameState::Placement);
+    EXPECT_EQ(game.WhoseTurn(), Turn::Computer);
+    EXPECT_EQ(game.MarkAt(0, 0), ShotMark::Hit);
+    EXPECT_EQ(game.MarkAt(3, 3), ShotMark::Miss);
     EXPECT_TRUE(ShipCells(game).empty());
 }
 
@@ -102,7 +106,7 @@ TEST_F(FleetPlacementTest, OrientationOnlyTurnsDuringPlacement) {
     BroadsiderGame& game = NewDuel(6);
     PlaceHumanFleet(game, BottomRowsFleet(6));
     game.ToggleShipOrientation();
-    EXPECT_EQ(game.ShipOrientation(), H);
+    EXPECT_EQ(game.NextShipOrientation(), H);
 }
 
 TEST_F(FleetPlacementTest, PuzzleHasNoPlacement) {
@@ -110,21 +114,21 @@ TEST_F(FleetPlacementTest, PuzzleHasNoPlacement) {
     const std::string before = Observe(puzzle);
     puzzle.ResetShipPlacement();
     puzzle.ToggleShipOrientation();
-    EXPECT_EQ(puzzle.PlacePlayerShip(1, 4), GameMessages::NotInPlacementPhase);
+    EXPECT_EQ(puzzle.PlaceNextShip(1, 4).outcome, PlacementOutcome::NotInPlacementPhase);
     EXPECT_TRUE(puzzle.GetShipPlacementPreview(1, 4).empty());
     EXPECT_EQ(Observe(puzzle), before);
 }
 
 struct PreviewCase {
     int64_t shipsPlaced;   // of the 8x8 fleet 2, 3, 3, 4, each placed horizontally along the left edge
-    int64_t orientation;
+    Orientation orientation;
     int64_t row;
     int64_t col;
     std::vector<int64_t> indices;
 };
 
 void PrintTo(const PreviewCase& c, std::ostream* os) {
-    *os << c.shipsPlaced << " ships placed, orientation " << c.orientation << ", at " << c.row << "," << c.col;
+    *os << c.shipsPlaced << " ships placed, orientation " << CodeOf(c.orientation) << ", at " << c.row << "," << c.col;
 }
 
 class PlacementPreviewTest : public FleetPlacementTest, public ::testing::WithParamInterface<PreviewCase> {};
@@ -136,7 +140,7 @@ TEST_P(PlacementPreviewTest, PreviewListsTheShipsCells) {
     BroadsiderGame& game = NewDuel(8);
     const std::vector<ShipAt> leftEdge = {{0, 0, H}, {2, 0, H}, {4, 0, H}, {6, 0, H}};
     PlaceHumanFleet(game, std::vector<ShipAt>(leftEdge.begin(), leftEdge.begin() + c.shipsPlaced));
-    if (game.ShipOrientation() != c.orientation) game.ToggleShipOrientation();
+    if (game.NextShipOrientation() != c.orientation) game.ToggleShipOrientation();
     EXPECT_EQ(game.GetShipPlacementPreview(c.row, c.col), c.indices);
 }
 

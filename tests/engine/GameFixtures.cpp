@@ -2,7 +2,29 @@
 
 #include <sstream>
 
+#include "engine/FleetTable.h"
+
 namespace broadsider::testing {
+
+namespace {
+
+// The duel fleet packed into rows, every second row counted from row 0 or from the last.
+std::vector<ShipAt> PackedDuelFleet(int64_t side, bool fromTop) {
+    std::vector<ShipAt> ships;
+    int64_t rowsFromEdge = 0;
+    int64_t col = 0;
+    for (const int64_t size : FleetsForRows(side).duelFleet) {
+        if (col + size > side) {
+            rowsFromEdge += 2;
+            col = 0;
+        }
+        ships.push_back({fromTop ? rowsFromEdge : side - 1 - rowsFromEdge, col, H});
+        col += size + 1;
+    }
+    return ships;
+}
+
+}  // namespace
 
 void ScriptFleet(ScriptedRandom& random, int64_t rows, int64_t cols, const std::vector<ShipAt>& ships) {
     for (const ShipAt& ship : ships) random.ExpectPlacement(rows, cols, ship.row, ship.col, ship.orientation);
@@ -21,25 +43,17 @@ std::vector<ShipAt> SmallPuzzleFleet() {
 
 void PlaceHumanFleet(BroadsiderGame& game, const std::vector<ShipAt>& ships) {
     for (const ShipAt& ship : ships) {
-        if (game.ShipOrientation() != ship.orientation) game.ToggleShipOrientation();
+        if (game.NextShipOrientation() != ship.orientation) game.ToggleShipOrientation();
         const int64_t placedBefore = game.CurrentShipIndex();
-        const std::string message = game.PlacePlayerShip(ship.row, ship.col);
+        const PlacementResult placement = game.PlaceNextShip(ship.row, ship.col);
         ASSERT_EQ(game.CurrentShipIndex(), placedBefore + 1)
-            << "ship at (" << ship.row << "," << ship.col << "): " << message;
+            << "ship at (" << ship.row << "," << ship.col << "): " << MessageFor(placement);
     }
 }
 
-std::vector<ShipAt> TopRowsFleet(int64_t side) {
-    if (side <= 6) return {{0, 0, H}, {0, 3, H}};
-    if (side <= 8) return {{0, 0, H}, {0, 3, H}, {2, 0, H}, {2, 4, H}};
-    return {{0, 0, H}, {0, 3, H}, {0, 6, H}, {2, 0, H}, {2, 4, H}};
-}
+std::vector<ShipAt> TopRowsFleet(int64_t side) { return PackedDuelFleet(side, true); }
 
-std::vector<ShipAt> BottomRowsFleet(int64_t side) {
-    if (side <= 6) return {{5, 0, H}, {5, 3, H}};
-    if (side <= 8) return {{7, 0, H}, {7, 3, H}, {5, 0, H}, {5, 4, H}};
-    return {{9, 0, H}, {9, 3, H}, {9, 6, H}, {7, 0, H}, {7, 4, H}};
-}
+std::vector<ShipAt> BottomRowsFleet(int64_t side) { return PackedDuelFleet(side, false); }
 
 std::string Observe(const BroadsiderGame& game) {
     std::ostringstream out;
@@ -60,11 +74,11 @@ std::string Observe(const BroadsiderGame& game) {
     return out.str();
 }
 
-CellList CellsMarked(const BroadsiderGame& game, int64_t mark) {
+CellList CellsMarked(const BroadsiderGame& game, ShotMark mark) {
     CellList cells;
     for (int64_t row = 0; row < game.Rows(); ++row) {
         for (int64_t col = 0; col < game.Cols(); ++col) {
-            if (game.GetCellState(row, col) == mark) cells.emplace_back(row, col);
+            if (game.MarkAt(row, col) == mark) cells.emplace_back(row, col);
         }
     }
     return cells;
@@ -91,8 +105,8 @@ void DuelFixture::StartDuel(int64_t side, const std::vector<ShipAt>& computerFle
 
 void DuelFixture::HumanMisses() {
     const int64_t cols = mGame->Cols();
-    while (mGame->GetCellState(mNextWater / cols, mNextWater % cols) != ShotMark::Untouched) ++mNextWater;
-    ASSERT_EQ(mGame->HumanAttack(mNextWater / cols, mNextWater % cols), "MISS!");
+    while (mGame->MarkAt(mNextWater / cols, mNextWater % cols) != ShotMark::Untouched) ++mNextWater;
+    ASSERT_EQ(mGame->FireHumanShot(mNextWater / cols, mNextWater % cols), ShotOutcome::Miss);
 }
 
 }  // namespace broadsider::testing

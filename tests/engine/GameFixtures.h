@@ -8,20 +8,21 @@
 
 #include <gtest/gtest.h>
 
+#include "GamePrinters.h"
 #include "ScriptedRandom.h"
 #include "engine/BroadsiderGame.h"
 
 namespace broadsider::testing {
 
 // Short orientation names for the fleet tables of the tests.
-inline constexpr int64_t H = Orientation::Horizontal;
-inline constexpr int64_t V = Orientation::Vertical;
+inline constexpr Orientation H = Orientation::Horizontal;
+inline constexpr Orientation V = Orientation::Vertical;
 
-// A ship by its anchor (left or top end) and orientation code.
+// A ship by its anchor (left or top end) and orientation.
 struct ShipAt {
     int64_t row;
     int64_t col;
-    int64_t orientation;
+    Orientation orientation;
 };
 
 using CellList = std::vector<std::pair<int64_t, int64_t>>;
@@ -38,10 +39,12 @@ std::vector<ShipAt> SmallPuzzleFleet();
 // Places the human's fleet through PlacePlayerShip, turning each ship as asked.
 void PlaceHumanFleet(BroadsiderGame& game, const std::vector<ShipAt>& ships);
 
-// A computer fleet along the top rows of a side x side duel, clear of the lower half.
+// The duel fleet of a side x side board, horizontal, in the order it is placed: left to
+// right with a cell of water between ships, on row 0, then row 2 and so on. On every
+// board it stays clear of the lower half.
 std::vector<ShipAt> TopRowsFleet(int64_t side);
 
-// A human fleet along the bottom rows of a side x side duel, clear of the centre.
+// The same on the bottom row, then two rows up and so on; clear of the centre.
 std::vector<ShipAt> BottomRowsFleet(int64_t side);
 
 // Everything a player can see of a game, so that a refused command can be shown to
@@ -49,7 +52,7 @@ std::vector<ShipAt> BottomRowsFleet(int64_t side);
 std::string Observe(const BroadsiderGame& game);
 
 // The cells whose mark in the human's record is mark, row-major.
-CellList CellsMarked(const BroadsiderGame& game, int64_t mark);
+CellList CellsMarked(const BroadsiderGame& game, ShotMark mark);
 
 // The cells of the fleet that HasShipAt shows, row-major.
 CellList ShipCells(const BroadsiderGame& game);

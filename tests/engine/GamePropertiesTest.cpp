@@ -7,12 +7,17 @@
 
 #include "GameFixtures.h"
 #include "SeededRandom.h"
-#include "engine/GameMessages.h"
+#include "engine/FleetTable.h"
 
 namespace broadsider::testing {
 namespace {
 
-const std::vector<int64_t> Sides = {6, 8, 10};
+// The sides of the boards the game offers.
+std::vector<int64_t> Sides() {
+    std::vector<int64_t> sides;
+    for (const BoardFleets& board : FleetTable()) sides.push_back(board.side);
+    return sides;
+}
 
 // The lengths of the straight runs of marked cells; fails when two runs touch, since
 // then no run of a fleet could be told from its neighbour.
@@ -44,11 +49,6 @@ void ExpectFleetWithin(const std::multiset<int64_t>& lengths, const std::vector<
     }
 }
 
-std::vector<int64_t> PuzzleTable(int64_t side) {
-    if (side <= 6) return {2, 2, 3};
-    return {1, 1, 1, 1, 2, 2, 2, 3, 3, 4};
-}
-
 void CheckInvariants(const BroadsiderGame& game, int64_t side, const std::string& context) {
     ASSERT_EQ(game.Rows(), side) << context;
     ASSERT_EQ(game.GridSize(), side) << context;
@@ -58,16 +58,16 @@ void CheckInvariants(const BroadsiderGame& game, int64_t side, const std::string
     const int64_t shipCells = static_cast<int64_t>(ShipCells(game).size());
 
     for (int64_t i = 0; i < side * side; ++i) {
-        const int64_t computerMark = game.GetComputerCellState(i / side, i % side);
+        const ShotMark computerMark = game.ComputerMarkAt(i / side, i % side);
         EXPECT_TRUE(computerMark == ShotMark::Untouched || computerMark == ShotMark::Miss ||
                     computerMark == ShotMark::Hit)
             << context;
-        EXPECT_GE(game.GetCellState(i / side, i % side), ShotMark::Untouched) << context;
-        EXPECT_LE(game.GetCellState(i / side, i % side), ShotMark::Hit) << context;
+        EXPECT_GE(game.GetCellState(i / side, i % side), CodeOf(ShotMark::Untouched)) << context;
+        EXPECT_LE(game.GetCellState(i / side, i % side), CodeOf(ShotMark::Hit)) << context;
     }
 
-    if (game.Mode() == GameMode::Puzzle) {
-        ExpectFleetWithin(lengths, PuzzleTable(side), context);
+    if (game.PlayMode() == GameMode::Puzzle) {
+        ExpectFleetWithin(lengths, FleetsForRows(side).puzzleFleet, context);
         int64_t rowSum = 0;
         int64_t colSum = 0;
         for (int64_t line = 0; line < side; ++line) {
@@ -79,9 +79,9 @@ void CheckInvariants(const BroadsiderGame& game, int64_t side, const std::string
         }
         EXPECT_EQ(rowSum, shipCells) << context;
         EXPECT_EQ(colSum, shipCells) << context;
-        EXPECT_EQ(game.CurrentTurn(), Turn::Human) << context;
-        EXPECT_NE(game.State(), GameState::Placement) << context;
-        EXPECT_NE(game.State(), GameState::ComputerWon) << context;
+        EXPECT_EQ(game.WhoseTurn(), Turn::Human) << context;
+        EXPECT_NE(game.Phase(), GameState::Placement) << context;
+        EXPECT_NE(game.Phase(), GameState::ComputerWon) << context;
     } else {
         const std::vector<int64_t>& sizes = game.GetPlayerShipSizes();
         ASSERT_LE(game.CurrentShipIndex(), static_cast<int64_t>(sizes.size())) << context;
@@ -101,7 +101,7 @@ void CheckInvariants(const BroadsiderGame& game, int64_t side, const std::string
 enum class Operation { Place, Toggle, Reset, Preview, Attack, Reveal, Computer, Solution, Count };
 
 // The states an operation may lead to from a given state.
-bool IsLegalChange(Operation operation, int64_t before, int64_t after) {
+bool IsLegalChange(Operation operation, GameState before, GameState after) {
     if (before == after) return true;
     switch (operation) {
     case Operation::Place: return before == GameState::Placement && after == GameState::Playing;
@@ -145,8 +145,8 @@ Operation AnyOperation(SeededRandom& chooser) {
 
 TEST(GamePropertiesTest, RandomOperationsKeepTheRules) {
     for (uint64_t seed = 1; seed <= 8; ++seed) {
-        for (const int64_t side : Sides) {
-            for (const int64_t mode : {GameMode::Puzzle, GameMode::VersusComputer}) {
+        for (const int64_t side : Sides()) {
+            for (const GameMode mode : {GameMode::Puzzle, GameMode::VersusComputer}) {
                 SeededRandom random(seed);
                 SeededRandom chooser(seed * 1000 + static_cast<uint64_t>(side));
                 BroadsiderGame game(side, side, mode, random);
@@ -154,12 +154,13 @@ TEST(GamePropertiesTest, RandomOperationsKeepTheRules) {
                     const Operation operation = AnyOperation(chooser);
                     const int64_t row = AnyCoordinate(chooser, side);
                     const int64_t col = AnyCoordinate(chooser, side);
-                    const int64_t stateBefore = game.State();
+                    const GameState stateBefore = game.Phase();
                     RunOperation(game, operation, row, col);
                     const std::string context = "seed " + std::to_string(seed) + " side " + std::to_string(side) +
-                                                " mode " + std::to_string(mode) + " step " + std::to_string(step);
-                    EXPECT_TRUE(IsLegalChange(operation, stateBefore, game.State()))
-                        << context << ": " << stateBefore << " to " << game.State();
+                                                " mode " + std::to_string(CodeOf(mode)) + " step " +
+                                                std::to_string(step);
+                    EXPECT_TRUE(IsLegalChange(operation, stateBefore, game.Phase()))
+                        << context << ": " << CodeOf(stateBefore) << " to " << game.State();
                     ASSERT_NO_FATAL_FAILURE(CheckInvariants(game, side, context));
                 }
             }
@@ -169,22 +170,15 @@ TEST(GamePropertiesTest, RandomOperationsKeepTheRules) {
 
 // Places the human's fleet at random cells and orientations.
 void PlaceFleetAnywhere(BroadsiderGame& game, SeededRandom& chooser) {
-    while (game.State() == GameState::Placement) {
+    while (game.Phase() == GameState::Placement) {
         if (chooser.InRange(0, 1) == 0) game.ToggleShipOrientation();
         game.PlacePlayerShip(chooser.InRange(0, game.Rows() - 1), chooser.InRange(0, game.Cols() - 1));
     }
 }
 
-// Parses "Computer HIT at (r,c)" and its kin.
-std::pair<int64_t, int64_t> ShotCell(const std::string& message) {
-    const std::size_t open = message.find('(');
-    const std::size_t comma = message.find(',', open);
-    return {std::stoll(message.substr(open + 1)), std::stoll(message.substr(comma + 1))};
-}
-
 TEST(GamePropertiesTest, ComputerWinsEveryDuelWithoutWastingAShot) {
     for (uint64_t seed = 1; seed <= 40; ++seed) {
-        for (const int64_t side : Sides) {
+        for (const int64_t side : Sides()) {
             const std::string context = "seed " + std::to_string(seed) + " side " + std::to_string(side);
             SeededRandom random(seed);
             SeededRandom chooser(seed + 77);
@@ -200,27 +194,28 @@ TEST(GamePropertiesTest, ComputerWinsEveryDuelWithoutWastingAShot) {
 
             int64_t computerShots = 0;
             int64_t computerHits = 0;
-            while (game.State() == GameState::Playing) {
-                if (game.CurrentTurn() == Turn::Human) {
+            while (game.Phase() == GameState::Playing) {
+                if (game.WhoseTurn() == Turn::Human) {
                     ASSERT_FALSE(water.empty()) << context;
-                    ASSERT_EQ(game.HumanAttack(water.back().first, water.back().second), GameMessages::Miss);
+                    ASSERT_EQ(game.FireHumanShot(water.back().first, water.back().second), ShotOutcome::Miss);
                     water.pop_back();
                     continue;
                 }
-                const std::string message = game.ComputerAttack();
-                const auto [row, col] = ShotCell(message);
+                const ComputerShot shot = game.FireComputerShot();
+                ASSERT_TRUE(shot.cell.has_value()) << context;
+                const auto [row, col] = *shot.cell;
                 ++computerShots;
                 ASSERT_LE(computerShots, side * side) << context;
-                const bool hit = message.find("HIT") != std::string::npos;
+                const bool hit = shot.outcome != ComputerShotOutcome::Miss;
                 computerHits += hit ? 1 : 0;
-                EXPECT_EQ(game.GetComputerCellState(row, col), hit ? ShotMark::Hit : ShotMark::Miss) << context;
+                EXPECT_EQ(game.ComputerMarkAt(row, col), hit ? ShotMark::Hit : ShotMark::Miss) << context;
                 EXPECT_EQ(hit, game.HasShipAt(row, col)) << context;
             }
-            EXPECT_EQ(game.State(), GameState::ComputerWon) << context;
+            EXPECT_EQ(game.Phase(), GameState::ComputerWon) << context;
             EXPECT_EQ(computerHits, humanShipCells) << context << ": a ship cell was hit twice";
             int64_t touched = 0;
             for (int64_t i = 0; i < side * side; ++i) {
-                touched += game.GetComputerCellState(i / side, i % side) != ShotMark::Untouched ? 1 : 0;
+                touched += game.ComputerMarkAt(i / side, i % side) != ShotMark::Untouched ? 1 : 0;
             }
             EXPECT_EQ(touched, computerShots) << context << ": a cell was fired at twice";
         }

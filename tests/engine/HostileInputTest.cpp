@@ -4,7 +4,6 @@
 
 #include "GameFixtures.h"
 #include "SeededRandom.h"
-#include "engine/GameMessages.h"
 
 namespace broadsider::testing {
 namespace {
@@ -14,27 +13,31 @@ const std::vector<int64_t> OffBoardSides = {0, -1, INT64_MIN, BroadsiderGame::Ma
 // Runs every command and checks that it refused and changed nothing.
 void ExpectEveryCommandRefused(BroadsiderGame& game, int64_t row, int64_t col, const std::string& context) {
     const std::string before = Observe(game);
-    const std::string placement = game.PlacePlayerShip(row, col);
-    EXPECT_TRUE(placement == GameMessages::NotInPlacementPhase || placement == GameMessages::AllShipsAlreadyPlaced ||
-                placement == GameMessages::InvalidCoordinates)
-        << context << ": " << placement;
-    const std::string shot = game.HumanAttack(row, col);
-    EXPECT_TRUE(shot == GameMessages::NotYourTurn || shot == GameMessages::InvalidCoordinates) << context << ": " << shot;
+    const PlacementResult placement = game.PlaceNextShip(row, col);
+    EXPECT_TRUE(placement.outcome == PlacementOutcome::NotInPlacementPhase ||
+                placement.outcome == PlacementOutcome::AllShipsAlreadyPlaced ||
+                placement.outcome == PlacementOutcome::InvalidCoordinates)
+        << context << ": " << MessageFor(placement);
+    const ShotOutcome shot = game.FireHumanShot(row, col);
+    EXPECT_TRUE(shot == ShotOutcome::NotYourTurn || shot == ShotOutcome::InvalidCoordinates)
+        << context << ": " << MessageFor(shot);
     EXPECT_FALSE(game.RevealCell(row, col)) << context;
-    EXPECT_EQ(game.ComputerAttack(), GameMessages::NotComputersTurn) << context;
+    EXPECT_EQ(game.FireComputerShot(), ComputerShot{}) << context;
     EXPECT_EQ(Observe(game), before) << context;
 }
 
 void ExpectNeutralQueries(const BroadsiderGame& game, int64_t row, int64_t col, const std::string& context) {
-    EXPECT_EQ(game.GetCellState(row, col), ShotMark::Untouched) << context;
-    EXPECT_EQ(game.GetComputerCellState(row, col), ShotMark::Untouched) << context;
+    EXPECT_EQ(game.GetCellState(row, col), CodeOf(ShotMark::Untouched)) << context;
+    EXPECT_EQ(game.GetComputerCellState(row, col), CodeOf(ShotMark::Untouched)) << context;
+    EXPECT_EQ(game.MarkAt(row, col), ShotMark::Untouched) << context;
+    EXPECT_EQ(game.ComputerMarkAt(row, col), ShotMark::Untouched) << context;
     EXPECT_FALSE(game.HasShipAt(row, col)) << context;
     EXPECT_EQ(game.GetShipPositionAt(row, col), "none") << context;
     EXPECT_TRUE(game.GetShipPlacementPreview(row, col).empty()) << context;
 }
 
 TEST(HostileBoardTest, UnusableSideGivesAnEmptyBoard) {
-    for (const int64_t mode : {GameMode::Puzzle, GameMode::VersusComputer, int64_t{7}}) {
+    for (const int64_t mode : {CodeOf(GameMode::Puzzle), CodeOf(GameMode::VersusComputer), int64_t{7}}) {
         for (const int64_t bad : OffBoardSides) {
             for (const auto& [rows, cols] : std::vector<std::pair<int64_t, int64_t>>{{bad, bad}, {bad, 6}, {6, bad}}) {
                 const std::string context = std::to_string(rows) + "x" + std::to_string(cols) + " mode " +
@@ -80,12 +83,12 @@ TEST(HostileModeTest, UnknownModeHasNoFleets) {
         BroadsiderGame game(6, 6, mode, noDraws);
         const std::string context = "mode " + std::to_string(mode);
         EXPECT_EQ(game.Mode(), mode);
-        EXPECT_EQ(game.State(), GameState::Playing) << context;
+        EXPECT_EQ(game.Phase(), GameState::Playing) << context;
         EXPECT_EQ(game.GetTotalShipsCount(), 0) << context;
-        EXPECT_EQ(game.HumanAttack(2, 2), GameMessages::Miss) << context;
-        EXPECT_EQ(game.CurrentTurn(), Turn::Human) << context;
+        EXPECT_EQ(game.FireHumanShot(2, 2), ShotOutcome::Miss) << context;
+        EXPECT_EQ(game.WhoseTurn(), Turn::Human) << context;
         EXPECT_FALSE(game.RevealCell(3, 3)) << context;
-        EXPECT_EQ(game.ComputerAttack(), GameMessages::NotComputersTurn) << context;
+        EXPECT_EQ(game.FireComputerShot(), ComputerShot{}) << context;
         game.ShowSolution();
         EXPECT_TRUE(CellsMarked(game, ShotMark::Revealed).empty()) << context;
         EXPECT_TRUE(ShipCells(game).empty()) << context;

@@ -6,7 +6,6 @@
 #include "GameFixtures.h"
 #include "CaseNames.h"
 #include "SeededRandom.h"
-#include "engine/GameMessages.h"
 
 namespace broadsider::testing {
 namespace {
@@ -76,10 +75,10 @@ TEST_F(ShowSolutionTest, RevealsTheHiddenFleetWithoutWinning) {
 
     EXPECT_EQ(CellsMarked(mPuzzle, ShotMark::Revealed), ShipCells(mPuzzle));
     EXPECT_EQ(CellsMarked(mPuzzle, ShotMark::Miss).size(), 36u - 7u);
-    EXPECT_EQ(mPuzzle.State(), GameState::Playing);
+    EXPECT_EQ(mPuzzle.Phase(), GameState::Playing);
     EXPECT_EQ(mPuzzle.GetFoundShipsCount(), 0);   // Revealed is not Hit
     EXPECT_FALSE(mPuzzle.RevealCell(5, 5));
-    EXPECT_EQ(mPuzzle.HumanAttack(2, 1), GameMessages::AlreadyAttacked);
+    EXPECT_EQ(mPuzzle.FireHumanShot(2, 1), ShotOutcome::AlreadyAttacked);
 
     const std::string once = Observe(mPuzzle);
     mPuzzle.ShowSolution();
@@ -92,7 +91,7 @@ TEST_F(ShowSolutionTest, RevealsTheHiddenFleetWithoutWinning) {
 struct GiveUpCase {
     const char* name;
     void (*play)(BroadsiderGame& duel, ScriptedRandom& random);
-    int64_t stateAfter;
+    GameState stateAfter;
 };
 
 // The computer's 6x6 fleet of TopRowsFleet: (0,0)-(0,1) and (0,3)-(0,5).
@@ -104,8 +103,8 @@ void HumanMissesOnce(BroadsiderGame& duel) {
         const int64_t row = index / 6;
         const int64_t col = index % 6;
         const bool computerShip = row == 0 && col != 2;
-        if (computerShip || duel.GetCellState(row, col) != ShotMark::Untouched) continue;
-        ASSERT_EQ(duel.HumanAttack(row, col), GameMessages::Miss);
+        if (computerShip || duel.MarkAt(row, col) != ShotMark::Untouched) continue;
+        ASSERT_EQ(duel.FireHumanShot(row, col), ShotOutcome::Miss);
         return;
     }
     FAIL() << "no water left to fire at";
@@ -116,30 +115,30 @@ const GiveUpCase GiveUpCases[] = {
     {"MidDuelWithHitsAndMisses",
      [](BroadsiderGame& duel, ScriptedRandom& random) {
          PlaceHumanFleet(duel, BottomRowsFleet(6));
-         ASSERT_EQ(duel.HumanAttack(0, 0), GameMessages::Hit);
-         ASSERT_EQ(duel.HumanAttack(3, 3), GameMessages::Miss);
+         ASSERT_EQ(duel.FireHumanShot(0, 0), ShotOutcome::Hit);
+         ASSERT_EQ(duel.FireHumanShot(3, 3), ShotOutcome::Miss);
          random.Expect(0, 0, 0);
-         ASSERT_EQ(duel.ComputerAttack(), "Computer MISS at (3,3)");
+         ASSERT_EQ(duel.FireComputerShot(), (ComputerShot{ComputerShotOutcome::Miss, Cell{3, 3}}));
      },
      GameState::ComputerWon},
     {"AfterAWin",
      [](BroadsiderGame& duel, ScriptedRandom&) {
          PlaceHumanFleet(duel, BottomRowsFleet(6));
-         for (const auto& [row, col] : ComputerFleet) duel.HumanAttack(row, col);
-         ASSERT_EQ(duel.State(), GameState::PlayerWon);
+         for (const auto& [row, col] : ComputerFleet) duel.FireHumanShot(row, col);
+         ASSERT_EQ(duel.Phase(), GameState::PlayerWon);
      },
      GameState::PlayerWon},
     {"AfterALoss",
      [](BroadsiderGame& duel, ScriptedRandom&) {
          PlaceHumanFleet(duel, BottomRowsFleet(6));
-         while (duel.State() == GameState::Playing && !::testing::Test::HasFatalFailure()) {
-             if (duel.CurrentTurn() == Turn::Human) {
+         while (duel.Phase() == GameState::Playing && !::testing::Test::HasFatalFailure()) {
+             if (duel.WhoseTurn() == Turn::Human) {
                  HumanMissesOnce(duel);
              } else {
-                 duel.ComputerAttack();
+                 duel.FireComputerShot();
              }
          }
-         ASSERT_EQ(duel.State(), GameState::ComputerWon);
+         ASSERT_EQ(duel.Phase(), GameState::ComputerWon);
      },
      GameState::ComputerWon},
 };
@@ -153,37 +152,37 @@ TEST_P(GiveUpTest, RevealsTheComputersUnhitShipsAndEndsAnUndecidedDuel) {
     BroadsiderGame duel(6, 6, GameMode::VersusComputer, random);
     GetParam().play(duel, random);
     if (::testing::Test::HasFatalFailure()) return;
-    struct Cell { int64_t mark, computerMark; bool humanShip; };
+    struct CellMarks { ShotMark mark, computerMark; bool humanShip; };
     const auto cellsOf = [&duel] {
-        std::vector<Cell> cells;
+        std::vector<CellMarks> cells;
         for (int64_t index = 0; index < 36; ++index) {
             const int64_t row = index / 6;
             const int64_t col = index % 6;
-            cells.push_back({duel.GetCellState(row, col), duel.GetComputerCellState(row, col), duel.HasShipAt(row, col)});
+            cells.push_back({duel.MarkAt(row, col), duel.ComputerMarkAt(row, col), duel.HasShipAt(row, col)});
         }
         return cells;
     };
-    const std::vector<Cell> before = cellsOf();
+    const std::vector<CellMarks> before = cellsOf();
 
     duel.ShowSolution();
 
-    const std::vector<Cell> after = cellsOf();
+    const std::vector<CellMarks> after = cellsOf();
     for (std::size_t index = 0; index < after.size(); ++index) {
         const std::pair<int64_t, int64_t> cell{index / 6, index % 6};
         const bool computerShip = std::count(ComputerFleet.begin(), ComputerFleet.end(), cell) > 0;
-        const int64_t expected =
+        const ShotMark expected =
             computerShip && before[index].mark != ShotMark::Hit ? ShotMark::Revealed : before[index].mark;
         EXPECT_EQ(after[index].mark, expected) << cell.first << "," << cell.second;
         EXPECT_EQ(after[index].computerMark, before[index].computerMark) << cell.first << "," << cell.second;
         EXPECT_EQ(after[index].humanShip, before[index].humanShip) << cell.first << "," << cell.second;
     }
-    EXPECT_EQ(duel.State(), GetParam().stateAfter);
-    EXPECT_EQ(duel.ComputerAttack(), GameMessages::NotComputersTurn);   // nothing more is fired
-    EXPECT_EQ(duel.HumanAttack(5, 5), GameMessages::NotYourTurn);
+    EXPECT_EQ(duel.Phase(), GetParam().stateAfter);
+    EXPECT_EQ(duel.FireComputerShot(), ComputerShot{});   // nothing more is fired
+    EXPECT_EQ(duel.FireHumanShot(5, 5), ShotOutcome::NotYourTurn);
 
     // The revealed cells are drawn as the computer's ships, not as pieces of the human's.
-    EXPECT_EQ(duel.GetShipPositionAt(0, 1) == "horizontal_end", duel.GetCellState(0, 1) == ShotMark::Revealed);
-    EXPECT_EQ(duel.GetShipPositionAt(0, 4) == "horizontal_middle", duel.GetCellState(0, 4) == ShotMark::Revealed);
+    EXPECT_EQ(duel.GetShipPositionAt(0, 1) == "horizontal_end", duel.MarkAt(0, 1) == ShotMark::Revealed);
+    EXPECT_EQ(duel.GetShipPositionAt(0, 4) == "horizontal_middle", duel.MarkAt(0, 4) == ShotMark::Revealed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Duel, GiveUpTest, ::testing::ValuesIn(GiveUpCases), CaseNames());

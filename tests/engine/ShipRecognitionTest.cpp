@@ -1,8 +1,11 @@
 // Which part of its ship a cell is, and the census of the fleet the human searches.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "GameFixtures.h"
 #include "SeededRandom.h"
+#include "engine/FleetTable.h"
 
 namespace broadsider::testing {
 namespace {
@@ -87,20 +90,22 @@ TEST(DuelCensusTest, CountsTheComputersFleet) {
     ScriptedRandom random;
     ScriptFleet(random, 10, 10, TopRowsFleet(10));
     BroadsiderGame duel(10, 10, GameMode::VersusComputer, random);
-    const std::vector<int64_t> bySize = {0, 2, 2, 1, 0};
-    for (int64_t size = 1; size <= 5; ++size) EXPECT_EQ(duel.GetTotalShipCountBySize(size), bySize[size - 1]);
-    EXPECT_EQ(duel.GetTotalShipsCount(), 5);
+    const std::vector<int64_t>& fleet = FleetsForRows(10).duelFleet;
+    for (int64_t size = 1; size <= 5; ++size) {
+        EXPECT_EQ(duel.GetTotalShipCountBySize(size), std::count(fleet.begin(), fleet.end(), size)) << size;
+    }
+    EXPECT_EQ(duel.GetTotalShipsCount(), static_cast<int64_t>(fleet.size()));
 
     PlaceHumanFleet(duel, {{5, 5, H}, {9, 0, H}, {9, 3, H}, {7, 0, H}, {7, 4, H}});
-    ASSERT_EQ(duel.HumanAttack(5, 0), "MISS!");
+    ASSERT_EQ(duel.FireHumanShot(5, 0), ShotOutcome::Miss);
     random.Expect(0, 0, 0);
-    ASSERT_EQ(duel.ComputerAttack(), "Computer HIT at (5,5)");
-    ASSERT_EQ(duel.ComputerAttack(), "Computer MISS at (6,5)");
+    ASSERT_EQ(duel.FireComputerShot(), (ComputerShot{ComputerShotOutcome::Hit, Cell{5, 5}}));
+    ASSERT_EQ(duel.FireComputerShot(), (ComputerShot{ComputerShotOutcome::Miss, Cell{6, 5}}));
     EXPECT_EQ(duel.GetFoundShipsCount(), 0);
 
-    ASSERT_EQ(duel.HumanAttack(0, 0), "HIT!");
+    ASSERT_EQ(duel.FireHumanShot(0, 0), ShotOutcome::Hit);
     EXPECT_EQ(duel.GetFoundShipsCount(), 0);
-    ASSERT_EQ(duel.HumanAttack(0, 1), "HIT!");
+    ASSERT_EQ(duel.FireHumanShot(0, 1), ShotOutcome::Hit);
     EXPECT_EQ(duel.GetFoundShipsCount(), 1);
     EXPECT_EQ(duel.GetFoundShipCountBySize(2), 1);
     EXPECT_EQ(duel.GetFoundShipCountBySize(3), 0);

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "GameFixtures.h"
-#include "engine/GameMessages.h"
 
 namespace broadsider::testing {
 namespace {
@@ -15,35 +14,35 @@ protected:
 
 TEST_F(HumanAttackTest, NoShotsDuringPlacement) {
     const std::string before = Observe(Game());
-    EXPECT_EQ(Game().HumanAttack(0, 0), GameMessages::NotYourTurn);
+    EXPECT_EQ(Game().FireHumanShot(0, 0), ShotOutcome::NotYourTurn);
     EXPECT_EQ(Observe(Game()), before);
 }
 
 struct ShotStep {
     int64_t row;
     int64_t col;
-    std::string message;
-    int64_t mark;   // of the cell afterwards
-    int64_t turn;   // afterwards
+    ShotOutcome outcome;
+    ShotMark mark;   // of the cell afterwards
+    Turn turn;       // afterwards
 };
 
 // A hit keeps the turn, a miss passes it; refused shots change nothing.
 TEST_F(HumanAttackTest, ShotsMarkTheRecordAndPassTheTurnOnAMiss) {
     PlaceHumanFleet(Game(), BottomRowsFleet(6));
     const std::vector<ShotStep> steps = {
-        {0, 0, GameMessages::Hit, ShotMark::Hit, Turn::Human},
-        {0, 0, GameMessages::AlreadyAttacked, ShotMark::Hit, Turn::Human},
-        {0, 6, GameMessages::InvalidCoordinates, ShotMark::Untouched, Turn::Human},
-        {3, 3, GameMessages::Miss, ShotMark::Miss, Turn::Computer},
-        {4, 4, GameMessages::NotYourTurn, ShotMark::Untouched, Turn::Computer},
+        {0, 0, ShotOutcome::Hit, ShotMark::Hit, Turn::Human},
+        {0, 0, ShotOutcome::AlreadyAttacked, ShotMark::Hit, Turn::Human},
+        {0, 6, ShotOutcome::InvalidCoordinates, ShotMark::Untouched, Turn::Human},
+        {3, 3, ShotOutcome::Miss, ShotMark::Miss, Turn::Computer},
+        {4, 4, ShotOutcome::NotYourTurn, ShotMark::Untouched, Turn::Computer},
     };
     for (const ShotStep& step : steps) {
         const std::string before = Observe(Game());
-        const std::string message = Game().HumanAttack(step.row, step.col);
-        EXPECT_EQ(message, step.message) << step.row << "," << step.col;
-        EXPECT_EQ(Game().GetCellState(step.row, step.col), step.mark) << message;
-        EXPECT_EQ(Game().CurrentTurn(), step.turn) << message;
-        if (message != GameMessages::Hit && message != GameMessages::Miss) {
+        const ShotOutcome outcome = Game().FireHumanShot(step.row, step.col);
+        EXPECT_EQ(outcome, step.outcome) << step.row << "," << step.col;
+        EXPECT_EQ(Game().MarkAt(step.row, step.col), step.mark) << MessageFor(outcome);
+        EXPECT_EQ(Game().WhoseTurn(), step.turn) << MessageFor(outcome);
+        if (IsRefusal(outcome)) {
             EXPECT_EQ(Observe(Game()), before);
         }
     }
@@ -52,13 +51,13 @@ TEST_F(HumanAttackTest, ShotsMarkTheRecordAndPassTheTurnOnAMiss) {
 TEST_F(HumanAttackTest, TheLastShipCellWinsTheDuel) {
     PlaceHumanFleet(Game(), BottomRowsFleet(6));
     for (const auto& [row, col] : CellList{{0, 0}, {0, 1}, {0, 3}, {0, 4}}) {
-        ASSERT_EQ(Game().HumanAttack(row, col), GameMessages::Hit);
-        EXPECT_EQ(Game().State(), GameState::Playing);
+        ASSERT_EQ(Game().FireHumanShot(row, col), ShotOutcome::Hit);
+        EXPECT_EQ(Game().Phase(), GameState::Playing);
     }
-    EXPECT_EQ(Game().HumanAttack(0, 5), GameMessages::HitAndWon);
-    EXPECT_EQ(Game().State(), GameState::PlayerWon);
-    EXPECT_EQ(Game().HumanAttack(3, 3), GameMessages::NotYourTurn);
-    EXPECT_EQ(Game().GetCellState(3, 3), ShotMark::Untouched);
+    EXPECT_EQ(Game().FireHumanShot(0, 5), ShotOutcome::HitAndWon);
+    EXPECT_EQ(Game().Phase(), GameState::PlayerWon);
+    EXPECT_EQ(Game().FireHumanShot(3, 3), ShotOutcome::NotYourTurn);
+    EXPECT_EQ(Game().MarkAt(3, 3), ShotMark::Untouched);
 }
 
 TEST_F(HumanAttackTest, RevealCellIsForPuzzlesOnly) {
@@ -73,31 +72,31 @@ using RevealCellTest = SmallPuzzleTest;
 
 TEST_F(RevealCellTest, RevealsUntilEveryShipIsUncovered) {
     EXPECT_TRUE(mPuzzle.RevealCell(3, 3));
-    EXPECT_EQ(mPuzzle.GetCellState(3, 3), ShotMark::Miss);
-    EXPECT_EQ(mPuzzle.CurrentTurn(), Turn::Human);
+    EXPECT_EQ(mPuzzle.MarkAt(3, 3), ShotMark::Miss);
+    EXPECT_EQ(mPuzzle.WhoseTurn(), Turn::Human);
     EXPECT_FALSE(mPuzzle.RevealCell(3, 3));
     EXPECT_FALSE(mPuzzle.RevealCell(6, 0));
 
     const CellList shipCells = {{0, 0}, {0, 1}, {2, 0}, {2, 1}, {4, 0}, {4, 1}, {4, 2}};
     for (const auto& [row, col] : shipCells) {
-        EXPECT_EQ(mPuzzle.State(), GameState::Playing);
+        EXPECT_EQ(mPuzzle.Phase(), GameState::Playing);
         EXPECT_TRUE(mPuzzle.RevealCell(row, col));
-        EXPECT_EQ(mPuzzle.GetCellState(row, col), ShotMark::Hit);
+        EXPECT_EQ(mPuzzle.MarkAt(row, col), ShotMark::Hit);
     }
-    EXPECT_EQ(mPuzzle.State(), GameState::PlayerWon);
+    EXPECT_EQ(mPuzzle.Phase(), GameState::PlayerWon);
 
     // A won puzzle still answers true, but takes no more shots.
     const std::string before = Observe(mPuzzle);
     EXPECT_TRUE(mPuzzle.RevealCell(5, 5));
-    EXPECT_EQ(mPuzzle.HumanAttack(5, 5), GameMessages::NotYourTurn);
+    EXPECT_EQ(mPuzzle.FireHumanShot(5, 5), ShotOutcome::NotYourTurn);
     EXPECT_EQ(Observe(mPuzzle), before);
 }
 
 TEST_F(RevealCellTest, HumanAttackWinsAPuzzleToo) {
     for (const auto& [row, col] : CellList{{0, 0}, {0, 1}, {2, 0}, {2, 1}, {4, 0}, {4, 1}}) {
-        ASSERT_EQ(mPuzzle.HumanAttack(row, col), GameMessages::Hit);
+        ASSERT_EQ(mPuzzle.FireHumanShot(row, col), ShotOutcome::Hit);
     }
-    EXPECT_EQ(mPuzzle.HumanAttack(4, 2), GameMessages::HitAndWon);
+    EXPECT_EQ(mPuzzle.FireHumanShot(4, 2), ShotOutcome::HitAndWon);
 }
 
 }  // namespace

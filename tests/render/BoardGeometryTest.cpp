@@ -15,20 +15,20 @@ constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 // The cell size is the same in both modes; a puzzle's grid starts lower, leaving a band
 // for its column clues under the title.
 TEST(BoardGeometry, CellSizesFollowTheCanvasWithAFloor) {
-    constexpr int64_t Duel = GameMode::VersusComputer;
-    constexpr int64_t Puzzle = GameMode::Puzzle;
-    const struct { int64_t n, width, height, mode, cell, top; } mainBoards[] = {
+    constexpr GameMode Duel = GameMode::VersusComputer;
+    constexpr GameMode Puzzle = GameMode::Puzzle;
+    const struct { int64_t n, width, height; GameMode mode; int64_t cell, top; } mainBoards[] = {
         {6, 500, 500, Duel, 62, 30}, {8, 500, 500, Duel, 50, 30}, {10, 500, 500, Duel, 41, 30},   // the duel's canvas
         {6, 550, 500, Puzzle, 62, 46}, {10, 550, 500, Puzzle, 41, 46},   // the puzzle's wider canvas
         {8, 2000, 300, Duel, 30, 30},                                    // the shorter side decides
         {10, 100, 500, Duel, 25, 30}, {10, 0, 0, Puzzle, 25, 46}, {10, -500, 500, Duel, 25, 30},   // never below 25
-        {8, 500, 500, 7, 50, 30},                                        // a mode no window offers: as a duel
+        {8, 500, 500, GameMode{7}, 50, 30},                              // a mode no window offers: as a duel
     };
     for (const auto& board : mainBoards) {
         const BoardGeometry geometry = MainBoardGeometry(board.n, board.width, board.height, board.mode);
         EXPECT_EQ(geometry.cell, board.cell) << board.n << "x" << board.n << " on " << board.width << "x" << board.height;
         EXPECT_EQ(geometry.left, 30);
-        EXPECT_EQ(geometry.top, board.top) << "mode " << board.mode;
+        EXPECT_EQ(geometry.top, board.top) << "mode " << CodeOf(board.mode);
     }
 
     const struct { int64_t n, width, height, cell; } smallBoards[] = {

@@ -97,17 +97,17 @@ std::vector<std::string> MarkerCell(void (*marker)(DrawingContext&, int64_t, int
 // missed the human's fleet. The human aims at water only: the rows the computer's fleet
 // leaves free.
 void PlayUntilTheComputerHitsAndMisses(BroadsiderGame& game) {
-    const auto computerHas = [&](int64_t mark) {
+    const auto computerHas = [&](ShotMark mark) {
         for (int64_t row = 0; row < game.GridSize(); ++row)
             for (int64_t col = 0; col < game.GridSize(); ++col)
-                if (game.GetComputerCellState(row, col) == mark) return true;
+                if (game.ComputerMarkAt(row, col) == mark) return true;
         return false;
     };
     for (int64_t shot = 0; shot < game.GridSize() * game.GridSize() / 2; ++shot) {
         if (computerHas(ShotMark::Hit) && computerHas(ShotMark::Miss)) return;
         const int64_t row = 1 + 2 * (shot / game.GridSize());
-        ASSERT_EQ(game.HumanAttack(row, shot % game.GridSize()), "MISS!");
-        while (game.CurrentTurn() == Turn::Computer && game.State() == GameState::Playing) game.ComputerAttack();
+        ASSERT_EQ(game.FireHumanShot(row, shot % game.GridSize()), ShotOutcome::Miss);
+        while (game.WhoseTurn() == Turn::Computer && game.Phase() == GameState::Playing) game.FireComputerShot();
     }
     FAIL() << "the computer never both hit and missed";
 }
@@ -122,8 +122,8 @@ TEST(BoardPainting, WithoutAGameBothBoardsStayBlank) {
 TEST(BoardPainting, TheTitleFollowsModeAndPhase) {
     auto placing = DuelInPlacement(8);
     auto playing = DuelInPlacement(6);
-    playing->game->PlacePlayerShip(5, 0);
-    playing->game->PlacePlayerShip(5, 3);
+    playing->game->PlaceNextShip(5, 0);
+    playing->game->PlaceNextShip(5, 3);
     auto puzzle = KnownPuzzle(6);
     const struct { const BroadsiderGame& game; std::string title; } cases[] = {
         {*placing->game, "text \"Place Your Ships\" 30,15 black 14pt"},
@@ -158,7 +158,7 @@ TEST(BoardPainting, APuzzleShowsItsCluesBesideTheGrid) {
     for (int64_t row = 0; row < 10; ++row)
         for (int64_t col = 0; col < 10; ++col)
             if (puzzle->game->HasShipAt(row, col)) puzzle->game->RevealCell(row, col);
-    ASSERT_EQ(puzzle->game->State(), GameState::PlayerWon);
+    ASSERT_EQ(puzzle->game->Phase(), GameState::PlayerWon);
     EXPECT_EQ(PaintMain(*puzzle->game, 550).texts, expected);
 }
 
@@ -191,7 +191,7 @@ TEST(BoardPainting, APuzzleCellShowsItsMark) {
 // cruiser of three cells.
 class PlacementBoardTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(game().PlacePlayerShip(0, 0), "Ship placed! Place your Cruiser (size 3)"); }
+    void SetUp() override { ASSERT_EQ(game().PlaceNextShip(0, 0), CruiserNext); }
     BroadsiderGame& game() { return *mKnown->game; }
     static int64_t At(int64_t index) { return 30 + index * 50; }
 
@@ -234,17 +234,17 @@ TEST_F(PlacementBoardTest, ThePreviewCoversShipsAndIgnoresTheNoTouchRule) {
 TEST(BoardPainting, DuringPlacementOwnShipsComeBeforeTheShotRecord) {
     auto duel = DuelInPlacement(6);
     BroadsiderGame& game = *duel->game;
-    game.PlacePlayerShip(5, 0);
-    game.PlacePlayerShip(5, 3);
-    ASSERT_EQ(game.HumanAttack(4, 0), "MISS!");
+    game.PlaceNextShip(5, 0);
+    game.PlaceNextShip(5, 3);
+    ASSERT_EQ(game.FireHumanShot(4, 0), ShotOutcome::Miss);
     game.ResetShipPlacement();
-    ASSERT_EQ(game.PlacePlayerShip(3, 0), "Ship placed! Place your Cruiser (size 3)");
+    ASSERT_EQ(game.PlaceNextShip(3, 0), CruiserNext);
 
     const PaintedBoard board = PaintMain(game);
     EXPECT_EQ(board.cells[4 * 6 + 0], MarkerCell(DrawMissGraphic, 30, 278, 62));
     EXPECT_EQ(board.cells[3 * 6 + 0], SegmentCell(DrawHorizontalShipStart, kDimGrey, 30, 216, 62));
-    game.PlacePlayerShip(3, 3);
-    ASSERT_EQ(game.State(), GameState::Playing);
+    game.PlaceNextShip(3, 3);
+    ASSERT_EQ(game.Phase(), GameState::Playing);
     EXPECT_EQ(PaintMain(game).cells[3 * 6 + 0], WaterCell(30, 216, 62)) << "in play the own fleet is hidden";
 }
 
@@ -275,9 +275,9 @@ TEST(BoardPainting, AnyCanvasSizeOrPointerPaintsSafely) {
 TEST(BoardPainting, ADuelInPlayShowsBothSidesShots) {
     auto duel = DuelInPlacement(6);   // the computer's ships on (0,0)-(0,1) and (2,0)-(2,2)
     BroadsiderGame& game = *duel->game;
-    ASSERT_EQ(game.PlacePlayerShip(5, 0), "Ship placed! Place your Cruiser (size 3)");
-    ASSERT_EQ(game.PlacePlayerShip(5, 3), "All ships placed! Game starting...");
-    ASSERT_EQ(game.HumanAttack(0, 0), "HIT!");
+    ASSERT_EQ(game.PlaceNextShip(5, 0), CruiserNext);
+    ASSERT_EQ(game.PlaceNextShip(5, 3).outcome, PlacementOutcome::AllShipsPlaced);
+    ASSERT_EQ(game.FireHumanShot(0, 0), ShotOutcome::Hit);
     PlayUntilTheComputerHitsAndMisses(game);
 
     const PaintedBoard main = PaintMain(game);
@@ -294,7 +294,7 @@ TEST(BoardPainting, ADuelInPlayShowsBothSidesShots) {
             const int64_t x = 10 + col * 34;   // the first cell at (10, 30), the last at (180, 200)
             const int64_t y = 30 + row * 34;
             std::vector<std::string> expected = WaterCell(x, y, 34);
-            const int64_t mark = game.GetComputerCellState(row, col);
+            const ShotMark mark = game.ComputerMarkAt(row, col);
             if (mark != ShotMark::Untouched) {
                 const bool hit = mark == ShotMark::Hit;
                 expected = Cell(

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "GamePrinters.h"
 #include "ScriptedRandom.h"
 #include "SeededRandom.h"
 #include "engine/BroadsiderGame.h"
@@ -31,6 +32,9 @@ struct KnownGame {
     ScriptedRandom random{&unscripted};
     std::unique_ptr<BroadsiderGame> game;
 };
+
+// After the first ship of a new 6x6 or 8x8 duel: the next is a Cruiser.
+inline constexpr PlacementResult CruiserNext = {PlacementOutcome::ShipPlaced, 3};
 
 // A duel in its placement phase. The computer's fleet lies horizontally along the left
 // edge, one ship on each even row from the top: ship k covers (2k, 0) onwards.

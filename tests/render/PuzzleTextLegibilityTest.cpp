@@ -10,6 +10,7 @@
 
 #include "SeededRandom.h"
 #include "engine/BroadsiderGame.h"
+#include "engine/FleetTable.h"
 #include "ui/render/BoardPainter.h"
 #include "ui/render/QtDrawingContext.h"
 
@@ -61,7 +62,8 @@ QRect InkOfText(const BroadsiderGame& puzzle, int index, double ratio) {
 
 TEST(PuzzleTextLegibility, ColumnCluesStayClearOfTheTitle) {
     SeededRandom random(8);
-    for (const int64_t side : {6, 8, 10}) {
+    for (const BoardFleets& board : FleetTable()) {
+        const int64_t side = board.side;
         const BroadsiderGame puzzle(side, side, GameMode::Puzzle, random);
         for (const double ratio : {1.0, 1.5, 2.0}) {
             const QRect title = InkOfText(puzzle, 0, ratio);

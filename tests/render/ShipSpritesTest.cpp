@@ -145,9 +145,9 @@ class ShipGraphicTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // 8x8 duel: a horizontal submarine on (0,0)-(0,1), a vertical cruiser on (2,5)-(4,5).
-        ASSERT_EQ(game().PlacePlayerShip(0, 0), "Ship placed! Place your Cruiser (size 3)");
+        ASSERT_EQ(game().PlaceNextShip(0, 0), CruiserNext);
         game().ToggleShipOrientation();
-        ASSERT_EQ(game().PlacePlayerShip(2, 5), "Ship placed! Place your Cruiser (size 3)");
+        ASSERT_EQ(game().PlaceNextShip(2, 5), CruiserNext);
     }
 
     BroadsiderGame& game() { return *mKnown->game; }
@@ -173,7 +173,7 @@ TEST_F(ShipGraphicTest, DrawsTheSegmentTheGameNamesInDimGrey) {
 }
 
 TEST_F(ShipGraphicTest, APreviewIsAGreenHullPieceAlongTheCurrentOrientation) {
-    ASSERT_EQ(game().ShipOrientation(), Orientation::Vertical);
+    ASSERT_EQ(game().NextShipOrientation(), Orientation::Vertical);
     EXPECT_EQ(Graphic(0, 0, true), Record(DrawVerticalShipMiddle, 50, kGreen));   // even over a ship's bow
     game().ToggleShipOrientation();
     EXPECT_EQ(Graphic(6, 6, true), Record(DrawHorizontalShipMiddle, 50, kGreen));

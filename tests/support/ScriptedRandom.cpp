@@ -10,8 +10,8 @@ ScriptedRandom& ScriptedRandom::Expect(int64_t low, int64_t high, int64_t value)
 }
 
 ScriptedRandom& ScriptedRandom::ExpectPlacement(int64_t rows, int64_t cols, int64_t row, int64_t col,
-                                                int64_t orientation) {
-    return Expect(0, rows - 1, row).Expect(0, cols - 1, col).Expect(0, 1, orientation);
+                                                Orientation orientation) {
+    return Expect(0, rows - 1, row).Expect(0, cols - 1, col).Expect(0, 1, CodeOf(orientation));
 }
 
 int64_t ScriptedRandom::InRange(int64_t low, int64_t high) {

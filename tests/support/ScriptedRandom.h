@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 
+#include "engine/GameCodes.h"
 #include "engine/Random.h"
 
 namespace broadsider::testing {
@@ -19,7 +20,7 @@ public:
     ScriptedRandom& Expect(int64_t low, int64_t high, int64_t value);
 
     // One random placement attempt on a rows x cols board: row, column, then orientation.
-    ScriptedRandom& ExpectPlacement(int64_t rows, int64_t cols, int64_t row, int64_t col, int64_t orientation);
+    ScriptedRandom& ExpectPlacement(int64_t rows, int64_t cols, int64_t row, int64_t col, Orientation orientation);
 
     int64_t InRange(int64_t low, int64_t high) override;
 

@@ -13,6 +13,7 @@
 #include "CaseNames.h"
 
 #include "DuelFixture.h"
+#include "engine/FleetTable.h"
 #include "engine/GameCodes.h"
 
 namespace broadsider {
@@ -46,7 +47,7 @@ private:
 bool AnyComputerShot(const BroadsiderGame& game) {
     for (int64_t row = 0; row < game.GridSize(); ++row)
         for (int64_t col = 0; col < game.GridSize(); ++col)
-            if (game.GetComputerCellState(row, col) != ShotMark::Untouched) return true;
+            if (game.ComputerMarkAt(row, col) != ShotMark::Untouched) return true;
     return false;
 }
 
@@ -102,7 +103,7 @@ class Rotation : public DuelFixture, public ::testing::WithParamInterface<Rotate
 
 TEST_P(Rotation, TurnsTheNextShipAndBothTextsSayItAtOnce) {
     GetParam().rotate(*driver);
-    EXPECT_EQ(Game().ShipOrientation(), Orientation::Vertical);
+    EXPECT_EQ(Game().NextShipOrientation(), Orientation::Vertical);
     EXPECT_EQ(driver->Status(),
               QStringLiteral("SHIP PLACEMENT PHASE\nPlace your Submarine (size 2)\nCurrent orientation: Vertical"));
     EXPECT_EQ(driver->Instructions(), QStringLiteral("Click to place Submarine\nPress R to rotate\nOrientation: Vertical"));
@@ -123,7 +124,7 @@ TEST_F(Placement, OtherKeysDoNothing) {
         EXPECT_FALSE(window->Event_KeyDown(QString(QChar::fromLatin1(key))));
         driver->TypeOnBoard(key);
     }
-    EXPECT_EQ(Game().ShipOrientation(), Orientation::Horizontal);
+    EXPECT_EQ(Game().NextShipOrientation(), Orientation::Horizontal);
     EXPECT_EQ(driver->Status(), PlacingSubmarine);
 }
 
@@ -139,7 +140,7 @@ TEST_F(Placement, TheBoardHasTheKeyboardAtStartAndAfterAPopupIsUsed) {
     ASSERT_EQ(difficulty.currentIndex(), 2);
 
     QTest::keyClick(static_cast<QWidget*>(nullptr), 'r');   // to whatever has the keyboard
-    EXPECT_EQ(Game().ShipOrientation(), Orientation::Vertical);
+    EXPECT_EQ(Game().NextShipOrientation(), Orientation::Vertical);
 }
 
 TEST_F(Placement, ResetShipsStartsThePlacementAgain) {
@@ -155,7 +156,7 @@ TEST_F(Placement, ResetShipsStartsThePlacementAgain) {
 
 TEST_F(Placement, TheLastShipStartsPlayAndPutsTheFleetListInPlaceOfThePlacementControls) {
     PlaceHumanFleet();
-    EXPECT_EQ(Game().State(), GameState::Playing);
+    EXPECT_EQ(Game().Phase(), GameState::Playing);
     EXPECT_EQ(driver->Status(), YourTurn);
     EXPECT_TRUE(driver->Label("ShipListLabel").isVisible());
     EXPECT_FALSE(driver->Label("PlacementInstructionLabel").isVisible());
@@ -171,7 +172,7 @@ TEST_F(Placement, RDuringPlayDoesNothing) {
     PlaceHumanFleet();
     EXPECT_FALSE(window->Event_KeyDown(QStringLiteral("r")));
     driver->TypeOnBoard('R');
-    EXPECT_EQ(Game().ShipOrientation(), Orientation::Horizontal);
+    EXPECT_EQ(Game().NextShipOrientation(), Orientation::Horizontal);
     EXPECT_EQ(driver->Status(), YourTurn);
 }
 
@@ -233,14 +234,14 @@ protected:
 
 TEST_F(Duel, AHitKeepsTheTurn) {
     driver->ClickCell(0, 0);
-    EXPECT_EQ(Game().GetCellState(0, 0), ShotMark::Hit);
+    EXPECT_EQ(Game().MarkAt(0, 0), ShotMark::Hit);
     EXPECT_EQ(driver->Status(), YourTurn);
     EXPECT_FALSE(window->ComputerTurnPending());
 }
 
 TEST_F(Duel, AMissHandsOverAndTheComputerFiresOnTheFirstTickAtItsDeadline) {
     driver->ClickCell(7, 7);
-    EXPECT_EQ(Game().GetCellState(7, 7), ShotMark::Miss);
+    EXPECT_EQ(Game().MarkAt(7, 7), ShotMark::Miss);
     EXPECT_EQ(driver->Status(), ComputersTurn);
     ASSERT_TRUE(window->ComputerTurnPending());
     EXPECT_EQ(window->ComputerTurnTime(), static_cast<uint64_t>(clock.NowMicroseconds() + 1'500'000));
@@ -248,21 +249,21 @@ TEST_F(Duel, AMissHandsOverAndTheComputerFiresOnTheFirstTickAtItsDeadline) {
     Tick(14);   // 1.4 s
     EXPECT_FALSE(AnyComputerShot(Game()));
     Tick();     // 1.5 s: the deadline itself
-    EXPECT_EQ(Game().GetComputerCellState(4, 4), ShotMark::Hit);
+    EXPECT_EQ(Game().ComputerMarkAt(4, 4), ShotMark::Hit);
 }
 
 TEST_F(Duel, TheComputerFiresAgainAfterAHitAndHandsBackAfterAMiss) {
     driver->ClickCell(7, 7);
     Tick(15);
-    ASSERT_EQ(Game().GetComputerCellState(4, 4), ShotMark::Hit);
+    ASSERT_EQ(Game().ComputerMarkAt(4, 4), ShotMark::Hit);
     EXPECT_EQ(driver->Status(), ComputersTurn);
     ASSERT_TRUE(window->ComputerTurnPending());
     EXPECT_EQ(window->ComputerTurnTime(), static_cast<uint64_t>(clock.NowMicroseconds() + 1'500'000));
 
     Tick(14);
-    EXPECT_EQ(Game().GetComputerCellState(5, 4), ShotMark::Untouched);
+    EXPECT_EQ(Game().ComputerMarkAt(5, 4), ShotMark::Untouched);
     Tick();   // it probes below its lone hit, and misses
-    EXPECT_EQ(Game().GetComputerCellState(5, 4), ShotMark::Miss);
+    EXPECT_EQ(Game().ComputerMarkAt(5, 4), ShotMark::Miss);
     EXPECT_EQ(driver->Status(), YourTurn);
     EXPECT_FALSE(window->ComputerTurnPending());
 }
@@ -272,10 +273,10 @@ TEST_F(Duel, ClicksWhileTheComputerMoveIsPendingAreSwallowedWithoutDelayingIt) {
     const uint64_t deadline = window->ComputerTurnTime();
     Tick(5);
     driver->ClickCell(0, 0);
-    EXPECT_EQ(Game().GetCellState(0, 0), ShotMark::Untouched);
+    EXPECT_EQ(Game().MarkAt(0, 0), ShotMark::Untouched);
     EXPECT_EQ(window->ComputerTurnTime(), deadline);
     Tick(10);
-    EXPECT_EQ(Game().GetComputerCellState(4, 4), ShotMark::Hit);
+    EXPECT_EQ(Game().ComputerMarkAt(4, 4), ShotMark::Hit);
 }
 
 // The 100 ms timer runs exactly while a computer move waits: a game at rest wakes
@@ -289,11 +290,11 @@ TEST_F(DuelFixture, TheTimerRunsOnlyWhileAComputerMoveWaits) {
     PlaceHumanFleet();
     expectTimer("on the player's turn");
     driver->ClickCell(7, 7);
-    for (int tick = 0; tick < 1000 && Game().CurrentTurn() == Turn::Computer; ++tick) {
+    for (int tick = 0; tick < 1000 && Game().WhoseTurn() == Turn::Computer; ++tick) {
         EXPECT_TRUE(window->UpdateTimerRunning()) << "the computer's turn, tick " << tick;
         Tick();
     }
-    ASSERT_EQ(Game().CurrentTurn(), Turn::Human);
+    ASSERT_EQ(Game().WhoseTurn(), Turn::Human);
     expectTimer("back on the player's turn");
     driver->PressButton("NewGameButton");
     expectTimer("a new game");
@@ -311,15 +312,15 @@ TEST_F(Duel, NewGameCancelsAPendingComputerMove) {
     EXPECT_FALSE(window->ComputerTurnPending());
     Tick(30);
     EXPECT_FALSE(AnyComputerShot(Game()));
-    EXPECT_EQ(Game().State(), GameState::Placement);
+    EXPECT_EQ(Game().Phase(), GameState::Placement);
     EXPECT_EQ(driver->Status(), PlacingSubmarine);
 }
 
 // Show Solution gives the duel up: the computer's ships show, the result is a loss in
 // red, and a computer move that was pending is dropped for good.
 void ExpectGivenUp(const BroadsiderGame& game, const testing::WindowDriver& driver) {
-    EXPECT_EQ(game.State(), GameState::ComputerWon);
-    EXPECT_EQ(game.GetCellState(6, 3), ShotMark::Revealed);   // the end of the computer's Broadsider
+    EXPECT_EQ(game.Phase(), GameState::ComputerWon);
+    EXPECT_EQ(game.MarkAt(6, 3), ShotMark::Revealed);   // the end of the computer's Broadsider
     const QLabel& status = driver.Label("StatusLabel");
     EXPECT_EQ(status.text(), QStringLiteral("Computer won the game! Better luck next time."));
     EXPECT_EQ(status.palette().color(QPalette::WindowText), QColor(255, 0, 0));
@@ -335,17 +336,17 @@ TEST_F(Duel, ShowSolutionWhileTheComputerMoveIsPendingDropsIt) {
     Tick(30);
     EXPECT_FALSE(AnyComputerShot(Game()));
     ExpectGivenUp(Game(), *driver);
-    EXPECT_EQ(Game().GetCellState(7, 7), ShotMark::Miss);
+    EXPECT_EQ(Game().MarkAt(7, 7), ShotMark::Miss);
 }
 
 TEST_F(Duel, ShowSolutionOnTheHumansTurnLeavesUntouchedWaterAndTakesNoMoreShots) {
     driver->ClickCell(0, 0);
     driver->PressButton("SolveButton");
     ExpectGivenUp(Game(), *driver);
-    EXPECT_EQ(Game().GetCellState(0, 0), ShotMark::Hit);
-    EXPECT_EQ(Game().GetCellState(7, 6), ShotMark::Untouched);
+    EXPECT_EQ(Game().MarkAt(0, 0), ShotMark::Hit);
+    EXPECT_EQ(Game().MarkAt(7, 6), ShotMark::Untouched);
     driver->ClickCell(7, 6);   // the duel is over: the click is swallowed
-    EXPECT_EQ(Game().GetCellState(7, 6), ShotMark::Untouched);
+    EXPECT_EQ(Game().MarkAt(7, 6), ShotMark::Untouched);
     EXPECT_FALSE(window->ComputerTurnPending());
 }
 
@@ -363,7 +364,7 @@ TEST_F(Duel, SinkingTheWholeFleetWinsInGreenAndLaterClicksChangeNothing) {
                                                  {4, 1}, {4, 2}, {6, 0}, {6, 1}, {6, 2}, {6, 3}};
     for (const auto& [row, col] : fleet) driver->ClickCell(row, col);
 
-    EXPECT_EQ(Game().State(), GameState::PlayerWon);
+    EXPECT_EQ(Game().Phase(), GameState::PlayerWon);
     const QLabel& status = driver->Label("StatusLabel");
     EXPECT_EQ(status.text(), QStringLiteral("Congratulations! You won the game!"));
     EXPECT_EQ(status.palette().color(QPalette::WindowText), QColor(0, 128, 0));
@@ -371,22 +372,22 @@ TEST_F(Duel, SinkingTheWholeFleetWinsInGreenAndLaterClicksChangeNothing) {
     EXPECT_TRUE(status.font().bold());
 
     driver->ClickCell(7, 7);
-    EXPECT_EQ(Game().GetCellState(7, 7), ShotMark::Untouched);
+    EXPECT_EQ(Game().MarkAt(7, 7), ShotMark::Untouched);
     EXPECT_FALSE(window->ComputerTurnPending());
 }
 
 TEST_F(Duel, LosingShowsTheResultInRedUntilNewGame) {
     // The human fires only at water; the computer gets every turn it can.
     int64_t nextWater = 0;
-    for (int round = 0; round < 200 && Game().State() == GameState::Playing; ++round) {
-        if (Game().CurrentTurn() == Turn::Human) {
+    for (int round = 0; round < 200 && Game().Phase() == GameState::Playing; ++round) {
+        if (Game().WhoseTurn() == Turn::Human) {
             const int64_t row = 2 * (nextWater / 8) + 1;   // rows 1, 3, 5 and 7 hold no computer ship
             driver->ClickCell(row, nextWater++ % 8);
         } else {
             Tick(15);
         }
     }
-    ASSERT_EQ(Game().State(), GameState::ComputerWon);
+    ASSERT_EQ(Game().Phase(), GameState::ComputerWon);
     const QLabel& status = driver->Label("StatusLabel");
     EXPECT_EQ(status.text(), QStringLiteral("Computer won the game! Better luck next time."));
     EXPECT_EQ(status.palette().color(QPalette::WindowText), QColor(255, 0, 0));
@@ -394,7 +395,7 @@ TEST_F(Duel, LosingShowsTheResultInRedUntilNewGame) {
     EXPECT_FALSE(window->ComputerTurnPending());
 
     driver->ClickCell(0, 0);   // the turn stayed with the computer: swallowed
-    EXPECT_EQ(Game().GetCellState(0, 0), ShotMark::Untouched);
+    EXPECT_EQ(Game().MarkAt(0, 0), ShotMark::Untouched);
 
     driver->PressButton("NewGameButton");
     EXPECT_EQ(status.palette().color(QPalette::WindowText), QColor(0, 0, 0));
@@ -408,8 +409,7 @@ struct NewGameCase {
     const char* name;
     int difficultyRow;
     int gameModeRow;
-    int64_t gridSize;
-    int64_t mode;
+    GameMode mode;
     const char* title;
     int boardWidth;
     bool computerBoardShown;
@@ -420,9 +420,9 @@ class NewGame : public DuelFixture, public ::testing::WithParamInterface<NewGame
 TEST_P(NewGame, StartsTheChosenGameInItsLayout) {
     const NewGameCase& expected = GetParam();
     driver->ChooseAndStart(expected.difficultyRow, expected.gameModeRow);
-    EXPECT_EQ(Game().GridSize(), expected.gridSize);
-    EXPECT_EQ(Game().Mode(), expected.mode);
-    EXPECT_EQ(Game().State(), expected.mode == GameMode::Puzzle ? GameState::Playing : GameState::Placement);
+    EXPECT_EQ(Game().GridSize(), FleetTable()[expected.difficultyRow].side);
+    EXPECT_EQ(Game().PlayMode(), expected.mode);
+    EXPECT_EQ(Game().Phase(), expected.mode == GameMode::Puzzle ? GameState::Playing : GameState::Placement);
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8(expected.title));
     EXPECT_EQ(driver->Board().width(), expected.boardWidth);
     EXPECT_EQ(driver->Board().height(), 500);
@@ -434,12 +434,12 @@ TEST_P(NewGame, StartsTheChosenGameInItsLayout) {
 INSTANTIATE_TEST_SUITE_P(
     Choices, NewGame,
     ::testing::Values(
-        NewGameCase{"EasyPuzzle", 0, 0, 6, GameMode::Puzzle, "Vantor Broadsider Solitaire", 550, false},
-        NewGameCase{"MediumPuzzle", 1, 0, 8, GameMode::Puzzle, "Vantor Broadsider Solitaire", 550, false},
-        NewGameCase{"HardPuzzle", 2, 0, 10, GameMode::Puzzle, "Vantor Broadsider Solitaire", 550, false},
-        NewGameCase{"EasyDuel", 0, 1, 6, GameMode::VersusComputer, "Vantor Broadsider vs Computer", 500, true},
-        NewGameCase{"MediumDuel", 1, 1, 8, GameMode::VersusComputer, "Vantor Broadsider vs Computer", 500, true},
-        NewGameCase{"HardDuel", 2, 1, 10, GameMode::VersusComputer, "Vantor Broadsider vs Computer", 500, true}),
+        NewGameCase{"EasyPuzzle", 0, 0, GameMode::Puzzle, "Vantor Broadsider Solitaire", 550, false},
+        NewGameCase{"MediumPuzzle", 1, 0, GameMode::Puzzle, "Vantor Broadsider Solitaire", 550, false},
+        NewGameCase{"HardPuzzle", 2, 0, GameMode::Puzzle, "Vantor Broadsider Solitaire", 550, false},
+        NewGameCase{"EasyDuel", 0, 1, GameMode::VersusComputer, "Vantor Broadsider vs Computer", 500, true},
+        NewGameCase{"MediumDuel", 1, 1, GameMode::VersusComputer, "Vantor Broadsider vs Computer", 500, true},
+        NewGameCase{"HardDuel", 2, 1, GameMode::VersusComputer, "Vantor Broadsider vs Computer", 500, true}),
     testing::CaseNames());
 
 TEST_F(DuelFixture, ChoosingInThePopupsChangesNothingUntilNewGame) {
@@ -480,7 +480,7 @@ protected:
 TEST_F(Puzzle, RevealingTheWholeFleetWins) {
     EXPECT_EQ(driver->Status(), QStringLiteral("Ships found: 0 / 3\nClick cells to reveal. Use number clues as guides!"));
     driver->ClickCell(5, 5);   // water
-    EXPECT_EQ(Game().GetCellState(5, 5), ShotMark::Miss);
+    EXPECT_EQ(Game().MarkAt(5, 5), ShotMark::Miss);
     for (const auto& [row, col] : {std::pair{0, 0}, {0, 1}, {2, 0}, {2, 1}, {4, 0}, {4, 1}}) driver->ClickCell(row, col);
     EXPECT_EQ(driver->Status(), QStringLiteral("Ships found: 2 / 3\nClick cells to reveal. Use number clues as guides!"));
 
@@ -499,9 +499,9 @@ TEST_F(Puzzle, RevealingTheWholeFleetWins) {
 // click in that band reveals nothing.
 TEST_F(Puzzle, ClicksFollowTheLowerGrid) {
     driver->ClickBoardAt({40, 45});
-    EXPECT_EQ(Game().GetCellState(0, 0), ShotMark::Untouched);
+    EXPECT_EQ(Game().MarkAt(0, 0), ShotMark::Untouched);
     driver->ClickBoardAt({40, 46});
-    EXPECT_EQ(Game().GetCellState(0, 0), ShotMark::Hit);
+    EXPECT_EQ(Game().MarkAt(0, 0), ShotMark::Hit);
 }
 
 TEST_F(Puzzle, ShowSolutionRevealsTheFleetWithoutWinning) {
@@ -510,12 +510,12 @@ TEST_F(Puzzle, ShowSolutionRevealsTheFleetWithoutWinning) {
     for (int64_t row = 0; row < 6; ++row) {
         for (int64_t col = 0; col < 6; ++col) {
             const bool ship = (row == 0 || row == 2) ? col < 2 : (row == 4 && col < 3);
-            EXPECT_EQ(Game().GetCellState(row, col), ship ? ShotMark::Revealed : ShotMark::Miss) << row << "," << col;
+            EXPECT_EQ(Game().MarkAt(row, col), ship ? ShotMark::Revealed : ShotMark::Miss) << row << "," << col;
         }
     }
     EXPECT_EQ(driver->Status(), QStringLiteral("Ships found: 0 / 3\nClick cells to reveal. Use number clues as guides!"));
     driver->ClickCell(0, 1);
-    EXPECT_EQ(Game().State(), GameState::Playing);
+    EXPECT_EQ(Game().Phase(), GameState::Playing);
 }
 
 // ---- Leaving ---------------------------------------------------------------------

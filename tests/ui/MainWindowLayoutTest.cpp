@@ -145,8 +145,8 @@ TEST_F(MainWindowLayout, PopupsOfferTheBoardsAndModesWithAMediumDuelChosen) {
 TEST_F(MainWindowLayout, OpensOnAMediumDuelInPlacementWithTheTimerAtRest) {
     ASSERT_NE(window.Game(), nullptr);
     EXPECT_EQ(window.Game()->GridSize(), 8);
-    EXPECT_EQ(window.Game()->Mode(), GameMode::VersusComputer);
-    EXPECT_EQ(window.Game()->State(), GameState::Placement);
+    EXPECT_EQ(window.Game()->PlayMode(), GameMode::VersusComputer);
+    EXPECT_EQ(window.Game()->Phase(), GameState::Placement);
     EXPECT_EQ(window.MouseRow(), -1);
     EXPECT_EQ(window.MouseCol(), -1);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Vantor Broadsider vs Computer"));

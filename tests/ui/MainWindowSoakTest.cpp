@@ -30,22 +30,22 @@ struct Action {
 QString Number(int64_t value) { return QString::number(value); }
 
 QString OrientationName(const BroadsiderGame& game) {
-    return game.ShipOrientation() == Orientation::Horizontal ? QStringLiteral("Horizontal") : QStringLiteral("Vertical");
+    return game.NextShipOrientation() == Orientation::Horizontal ? QStringLiteral("Horizontal") : QStringLiteral("Vertical");
 }
 
 // The status line the rules give for the game as it stands.
 QString ExpectedStatus(const BroadsiderGame& game) {
     const QString found = Number(game.GetFoundShipsCount());
     const QString total = Number(game.GetTotalShipsCount());
-    switch (game.State()) {
+    switch (game.Phase()) {
     case GameState::Placement:
         return "SHIP PLACEMENT PHASE\nPlace your " + QString::fromStdString(game.GetCurrentShipName()) + " (size " +
                Number(game.GetCurrentShipSize()) + ")\nCurrent orientation: " + OrientationName(game);
     case GameState::Playing:
-        if (game.Mode() == GameMode::Puzzle)
+        if (game.PlayMode() == GameMode::Puzzle)
             return "Ships found: " + found + " / " + total + "\nClick cells to reveal. Use number clues as guides!";
         return "Player Ships: " + found + " / " + total +
-               (game.CurrentTurn() == Turn::Human ? "\nYour turn! Click to attack." : "\nComputer's turn...");
+               (game.WhoseTurn() == Turn::Human ? "\nYour turn! Click to attack." : "\nComputer's turn...");
     case GameState::PlayerWon: return QStringLiteral("Congratulations! You won the game!");
     default: return QStringLiteral("Computer won the game! Better luck next time.");
     }
@@ -75,8 +75,8 @@ QString ExpectedFleetList(const BroadsiderGame& game) {
 // computer move waiting exactly while the computer is due to fire.
 void ExpectWindowShowsTheGame(const winMain& window, const WindowDriver& driver, int step) {
     const BroadsiderGame& game = *window.Game();
-    const bool placing = game.State() == GameState::Placement;
-    const bool duel = game.Mode() == GameMode::VersusComputer;
+    const bool placing = game.Phase() == GameState::Placement;
+    const bool duel = game.PlayMode() == GameMode::VersusComputer;
     SCOPED_TRACE("step " + std::to_string(step));
     ASSERT_EQ(driver.Status(), ExpectedStatus(game));
     ASSERT_EQ(driver.Label("PlacementInstructionLabel").isVisible(), placing);
@@ -92,7 +92,7 @@ void ExpectWindowShowsTheGame(const winMain& window, const WindowDriver& driver,
         ASSERT_EQ(driver.Button(button).isEnabled(), placing) << button;
     }
     ASSERT_EQ(window.ComputerTurnPending(),
-              duel && game.State() == GameState::Playing && game.CurrentTurn() == Turn::Computer);
+              duel && game.Phase() == GameState::Playing && game.WhoseTurn() == Turn::Computer);
     ASSERT_EQ(window.UpdateTimerRunning(), window.ComputerTurnPending());
     ASSERT_EQ(window.windowTitle(),
               duel ? QStringLiteral("Vantor Broadsider vs Computer") : QStringLiteral("Vantor Broadsider Solitaire"));

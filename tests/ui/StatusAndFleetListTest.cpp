@@ -8,6 +8,7 @@
 #include "CaseNames.h"
 
 #include "DuelFixture.h"
+#include "engine/FleetTable.h"
 #include "ui/widgets/WholeLinesLabel.h"
 
 namespace broadsider {
@@ -32,7 +33,7 @@ class PuzzleFleetList : public DuelFixture, public ::testing::WithParamInterface
 
 TEST_P(PuzzleFleetList, CountsEachSizeAndMarksFoundSizes) {
     const FleetListCase& list = GetParam();
-    const int64_t side = 6 + 2 * list.difficultyRow;
+    const int64_t side = FleetTable()[list.difficultyRow].side;
     for (const Ship& ship : list.hiddenFleet) random.ExpectPlacement(side, side, ship.row, ship.col, Orientation::Horizontal);
     driver->ChooseAndStart(list.difficultyRow, 0);
     ASSERT_EQ(random.Remaining(), 0u);

@@ -39,7 +39,7 @@ QString WindowDriver::FleetList() const { return Label("ShipListLabel").text(); 
 
 QPoint WindowDriver::CellCentre(int64_t row, int64_t col) const {
     const BroadsiderGame& game = *mWindow.Game();
-    const BoardGeometry board = MainBoardGeometry(game.GridSize(), Board().width(), Board().height(), game.Mode());
+    const BoardGeometry board = MainBoardGeometry(game.GridSize(), Board().width(), Board().height(), game.PlayMode());
     return QPoint(static_cast<int>(board.left + col * board.cell + board.cell / 2),
                   static_cast<int>(board.top + row * board.cell + board.cell / 2));
 }

@@ -1,28 +1,17 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/GameCodes.h"
 
 namespace broadsider {
 
-// The rows of the two popups that choose the next game, and what each row means.
+// The rows of the two popups that choose the next game, and what each row means. The
+// difficulty popup has a row for every board of the game's fleet table (FleetTable).
 
-struct BoardSizeChoice {
-    const char* caption;
-    int64_t side;
-};
-
-inline constexpr BoardSizeChoice BoardSizeChoices[] = {
-    {"Easy (6x6)", 6},
-    {"Medium (8x8)", 8},
-    {"Hard (10x10)", 10},
-};
 inline constexpr int DefaultBoardSizeChoice = 1;
 
 struct GameModeChoice {
     const char* caption;
-    int64_t mode;
+    GameMode mode;
     const char* windowTitle;
     int gameCanvasWidth;
     bool showsComputerBoard;

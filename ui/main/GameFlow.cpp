@@ -7,11 +7,13 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "BoardCanvas.h"
 #include "GameChoices.h"
-#include "engine/GameMessages.h"
+#include "engine/FleetTable.h"
+#include "engine/OutcomeMessages.h"
 #include "ui/dialogs/SecondaryWindows.h"
 #include "ui/render/BoardPainter.h"
 
@@ -27,28 +29,27 @@ void Log(const QString& line) { qCDebug(lcFlow).noquote() << line; }
 
 constexpr double ComputerDelayMicroseconds = 1'500'000;
 
-// A shot the game refused changes nothing, so nothing needs redrawing.
-bool IsRefusedShot(const std::string& message) {
-    return message == GameMessages::InvalidCoordinates || message == GameMessages::AlreadyAttacked ||
-           message == GameMessages::NotYourTurn;
+template <typename Choices>
+const auto& ChosenRow(const Choices& choices, int row, int fallback) {
+    return row >= 0 && row < static_cast<int>(std::size(choices)) ? choices[row] : choices[fallback];
 }
 
-template <typename Choice, std::size_t Count>
-const Choice& ChosenRow(const Choice (&choices)[Count], int row, int fallback) {
-    return row >= 0 && row < static_cast<int>(Count) ? choices[row] : choices[fallback];
+// "Easy (6x6)" and the like.
+QString BoardCaption(const BoardFleets& board) {
+    return QStringLiteral("%1 (%2x%2)").arg(QString::fromUtf8(board.difficulty)).arg(board.side);
 }
 
 }  // namespace
 
 void winMain::Event_Opening() {
     DifficultyPopup->clear();
-    for (const BoardSizeChoice& choice : BoardSizeChoices) DifficultyPopup->addItem(QString::fromUtf8(choice.caption));
+    for (const BoardFleets& board : FleetTable()) DifficultyPopup->addItem(BoardCaption(board));
     DifficultyPopup->setCurrentIndex(DefaultBoardSizeChoice);
     GameModePopup->clear();
     for (const GameModeChoice& choice : GameModeChoices) GameModePopup->addItem(QString::fromUtf8(choice.caption));
     GameModePopup->setCurrentIndex(DefaultGameModeChoice);
 
-    const int64_t side = BoardSizeChoices[DefaultBoardSizeChoice].side;
+    const int64_t side = FleetTable()[DefaultBoardSizeChoice].side;
     mGame = std::make_unique<BroadsiderGame>(side, side, GameModeChoices[DefaultGameModeChoice].mode, *mRandom);
     mMouseRow = -1;
     mMouseCol = -1;
@@ -65,7 +66,7 @@ void winMain::Event_Closing() {
 
 bool winMain::Event_KeyDown(const QString& key) {
     if (key != QLatin1String("r") && key != QLatin1String("R")) return false;
-    if (!mGame || mGame->State() != GameState::Placement) return false;
+    if (!mGame || mGame->Phase() != GameState::Placement) return false;
     OrientationButton_Pressed();
     return true;
 }
@@ -74,7 +75,7 @@ bool winMain::Event_KeyDown(const QString& key) {
 // board is painted with.
 bool winMain::CellUnder(int64_t x, int64_t y, int64_t& row, int64_t& col) const {
     const int64_t gridSize = mGame->GridSize();
-    const BoardGeometry geometry = MainBoardGeometry(gridSize, GameCanvas->width(), GameCanvas->height(), mGame->Mode());
+    const BoardGeometry geometry = MainBoardGeometry(gridSize, GameCanvas->width(), GameCanvas->height(), mGame->PlayMode());
     return CellAt(geometry, gridSize, x, y, row, col);
 }
 
@@ -93,25 +94,26 @@ bool winMain::GameCanvas_MouseDown(int64_t x, int64_t y) {
         return false;
     }
 
-    if (mGame->State() == GameState::Placement) {
+    if (mGame->Phase() == GameState::Placement) {
         Log(QStringLiteral("MouseDown: In ship placement phase, attempting to place ship"));
-        const std::string message = mGame->PlacePlayerShip(row, col);
-        Log(QStringLiteral("MouseDown: PlacePlayerShip result: ") + QString::fromStdString(message));
+        const PlacementResult placement = mGame->PlaceNextShip(row, col);
+        Log(QStringLiteral("MouseDown: PlacePlayerShip result: ") + QString::fromStdString(MessageFor(placement)));
         UpdateDisplay();
         return true;
     }
-    if (mGame->Mode() == GameMode::VersusComputer && mGame->CurrentTurn() != Turn::Human) {
+    if (mGame->PlayMode() == GameMode::VersusComputer && mGame->WhoseTurn() != Turn::Human) {
         Log(QStringLiteral("MouseDown: Not human turn in two-player mode"));
         return true;
     }
-    if (mGame->Mode() == GameMode::Puzzle) {
+    if (mGame->PlayMode() == GameMode::Puzzle) {
         Log(QStringLiteral("MouseDown: Puzzle mode, revealing cell"));
         if (mGame->RevealCell(row, col)) UpdateDisplay();
         return true;
     }
     Log(QStringLiteral("MouseDown: Two-player mode, human attack"));
-    // After a miss the turn is the computer's, and UpdateDisplay schedules its move.
-    if (!IsRefusedShot(mGame->HumanAttack(row, col))) UpdateDisplay();
+    // A refused shot changes nothing to redraw. After a miss the turn is the computer's,
+    // and UpdateDisplay schedules its move.
+    if (!IsRefusal(mGame->FireHumanShot(row, col))) UpdateDisplay();
     return true;
 }
 
@@ -128,21 +130,20 @@ void winMain::GameCanvas_MouseMove(int64_t x, int64_t y) {
     if (row == mMouseRow && col == mMouseCol) return;
     mMouseRow = row;
     mMouseCol = col;
-    if (mGame->State() == GameState::Placement) GameCanvas->repaint();
+    if (mGame->Phase() == GameState::Placement) GameCanvas->repaint();
 }
 
 void winMain::GameCanvas_MouseExit() {
     mMouseRow = -1;
     mMouseCol = -1;
-    if (mGame && mGame->State() == GameState::Placement) GameCanvas->repaint();
+    if (mGame && mGame->Phase() == GameState::Placement) GameCanvas->repaint();
 }
 
 void winMain::UpdateTimer_Action() { CheckComputerTurn(); }
 
 void winMain::NewGameButton_Pressed() {
     SetStatusStyle(Qt::black, StatusPointSize);
-    const BoardSizeChoice& board =
-        ChosenRow(BoardSizeChoices, DifficultyPopup->currentIndex(), DefaultBoardSizeChoice);
+    const BoardFleets& board = ChosenRow(FleetTable(), DifficultyPopup->currentIndex(), DefaultBoardSizeChoice);
     const GameModeChoice& mode = ChosenRow(GameModeChoices, GameModePopup->currentIndex(), DefaultGameModeChoice);
     ComputerCanvas->setVisible(mode.showsComputerBoard);
     GameCanvas->resize(mode.gameCanvasWidth, GameCanvas->height());
@@ -181,8 +182,8 @@ void winMain::btnLicense_Pressed() { ShowLicenseWindow(this); }
 // latest change that left it the turn. A move is pending only while it is due, so a game
 // that ended meanwhile (the human gave up with Show Solution) drops it.
 void winMain::ScheduleComputerTurnIfDue() {
-    SetComputerTurnPending(mGame->Mode() == GameMode::VersusComputer && mGame->CurrentTurn() == Turn::Computer &&
-                           mGame->State() == GameState::Playing);
+    SetComputerTurnPending(mGame->PlayMode() == GameMode::VersusComputer && mGame->WhoseTurn() == Turn::Computer &&
+                           mGame->Phase() == GameState::Playing);
     if (!mComputerTurnPending) return;
     mComputerTurnTime = static_cast<uint64_t>(std::max(0.0, mClock->NowMicroseconds() + ComputerDelayMicroseconds));
 }
@@ -206,8 +207,8 @@ void winMain::CheckComputerTurn() {
 
 // After a hit the computer keeps the turn, and UpdateDisplay schedules its next shot.
 void winMain::ProcessComputerTurn() {
-    if (!mGame || mGame->CurrentTurn() != Turn::Computer) return;
-    mGame->ComputerAttack();
+    if (!mGame || mGame->WhoseTurn() != Turn::Computer) return;
+    mGame->FireComputerShot();
     UpdateDisplay();
 }
 

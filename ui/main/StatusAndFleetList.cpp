@@ -5,7 +5,7 @@
 #include <QLabel>
 
 #include "BoardCanvas.h"
-#include "engine/ShipNames.h"
+#include "engine/FleetTable.h"
 #include "ui/widgets/CustomButton.h"
 
 namespace broadsider {
@@ -14,7 +14,7 @@ namespace {
 
 QString Number(int64_t value) { return QString::number(value); }
 
-QString OrientationName(int64_t orientation) {
+QString OrientationName(Orientation orientation) {
     return orientation == Orientation::Horizontal ? QStringLiteral("Horizontal") : QStringLiteral("Vertical");
 }
 
@@ -25,7 +25,7 @@ void winMain::UpdateDisplay() {
     GameCanvas->repaint();
     if (ComputerCanvas->isVisible()) ComputerCanvas->repaint();
 
-    const bool placing = mGame->State() == GameState::Placement;
+    const bool placing = mGame->Phase() == GameState::Placement;
     OrientationButton->setVisible(placing);
     OrientationButton->setEnabled(placing);
     ResetPlacementButton->setVisible(placing);
@@ -46,10 +46,10 @@ void winMain::UpdateDisplay() {
 void winMain::WriteStatusTexts() {
     const QString found = Number(mGame->GetFoundShipsCount());
     const QString total = Number(mGame->GetTotalShipsCount());
-    switch (mGame->State()) {
+    switch (mGame->Phase()) {
     case GameState::Placement: {
         const QString name = QString::fromStdString(mGame->GetCurrentShipName());
-        const QString orientation = OrientationName(mGame->ShipOrientation());
+        const QString orientation = OrientationName(mGame->NextShipOrientation());
         StatusLabel->setText(QStringLiteral("SHIP PLACEMENT PHASE\nPlace your ") + name + QStringLiteral(" (size ") +
                              Number(mGame->GetCurrentShipSize()) + QStringLiteral(")\nCurrent orientation: ") +
                              orientation);
@@ -58,12 +58,12 @@ void winMain::WriteStatusTexts() {
         break;
     }
     case GameState::Playing:
-        if (mGame->Mode() == GameMode::Puzzle) {
+        if (mGame->PlayMode() == GameMode::Puzzle) {
             StatusLabel->setText(QStringLiteral("Ships found: ") + found + QStringLiteral(" / ") + total +
                                  QStringLiteral("\nClick cells to reveal. Use number clues as guides!"));
         } else {
             StatusLabel->setText(QStringLiteral("Player Ships: ") + found + QStringLiteral(" / ") + total +
-                                 (mGame->CurrentTurn() == Turn::Human ? QStringLiteral("\nYour turn! Click to attack.")
+                                 (mGame->WhoseTurn() == Turn::Human ? QStringLiteral("\nYour turn! Click to attack.")
                                                                       : QStringLiteral("\nComputer's turn...")));
         }
         break;
@@ -109,24 +109,23 @@ void winMain::GetShipStatusArrays(std::vector<QString>& names, std::vector<int64
     totals.clear();
     founds.clear();
     if (!mGame) return;
-    if (mGame->Mode() == GameMode::Puzzle) {
+    if (mGame->PlayMode() == GameMode::Puzzle) {
         GetPuzzleShipArrays(names, sizes, totals, founds);
     } else {
         GetTwoPlayerShipArrays(names, sizes, totals, founds);
     }
 }
 
-// A small puzzle hides only ships of 2 and 3 cells; the larger ones, ships of 1 to 4.
+// The sizes listed are those of the fleet the human searches: the puzzle's hidden fleet,
+// or the duel fleet that the computer sails too.
 void winMain::GetPuzzleShipArrays(std::vector<QString>& names, std::vector<int64_t>& sizes,
                                   std::vector<int64_t>& totals, std::vector<int64_t>& founds) const {
-    const std::vector<int64_t> candidates =
-        mGame->GridSize() <= 6 ? std::vector<int64_t>{2, 3} : std::vector<int64_t>{1, 2, 3, 4};
-    AppendShipSizes(candidates, names, sizes, totals, founds);
+    AppendShipSizes(SizesIn(FleetsForRows(mGame->GridSize()).puzzleFleet), names, sizes, totals, founds);
 }
 
 void winMain::GetTwoPlayerShipArrays(std::vector<QString>& names, std::vector<int64_t>& sizes,
                                      std::vector<int64_t>& totals, std::vector<int64_t>& founds) const {
-    AppendShipSizes({1, 2, 3, 4, 5}, names, sizes, totals, founds);
+    AppendShipSizes(SizesIn(FleetsForRows(mGame->GridSize()).duelFleet), names, sizes, totals, founds);
 }
 
 // Appends one element to each array for every candidate size that the fleet holds.
@@ -144,7 +143,7 @@ void winMain::AppendShipSizes(const std::vector<int64_t>& candidateSizes, std::v
 }
 
 QString winMain::GetShipNameBySize(int64_t size) const {
-    return QString::fromStdString(ShipNameForSize(size));
+    return QString::fromStdString(ShipName(size));
 }
 
 }  // namespace broadsider

@@ -55,8 +55,8 @@ int64_t StepsFrom(int64_t origin, int64_t value, int64_t step) {
 }
 
 std::string MainBoardTitle(const BroadsiderGame& game) {
-    if (game.State() == GameState::Placement) return "Place Your Ships";
-    if (game.Mode() == GameMode::Puzzle) return "Broadsider Puzzle";
+    if (game.Phase() == GameState::Placement) return "Place Your Ships";
+    if (game.PlayMode() == GameMode::Puzzle) return "Broadsider Puzzle";
     return "Your Grid (Attack Computer)";
 }
 
@@ -75,7 +75,7 @@ void DrawClues(DrawingContext& g, const BroadsiderGame& game, const BoardGeometr
 // own ships during placement; then the mark of the shot record.
 void DrawMainBoardCell(DrawingContext& g, const BroadsiderGame& game, bool inPreview, int64_t row, int64_t col,
                        int64_t x, int64_t y, int64_t size) {
-    const bool ownShip = game.State() == GameState::Placement && game.HasShipAt(row, col);
+    const bool ownShip = game.Phase() == GameState::Placement && game.HasShipAt(row, col);
     if (inPreview) {
         g.SetColor(palette::LightBlue);
         FillCellSquare(g, x, y, size);
@@ -83,7 +83,7 @@ void DrawMainBoardCell(DrawingContext& g, const BroadsiderGame& game, bool inPre
     } else if (ownShip) {
         DrawAdvancedShipGraphic(g, game, x, y, size, row, col, false);
     } else {
-        switch (game.GetCellState(row, col)) {
+        switch (game.MarkAt(row, col)) {
         case ShotMark::Untouched:
             g.SetColor(palette::LightBlue);
             FillCellSquare(g, x, y, size);
@@ -96,7 +96,7 @@ void DrawMainBoardCell(DrawingContext& g, const BroadsiderGame& game, bool inPre
     }
 }
 
-void DrawSmallBoardCell(DrawingContext& g, int64_t mark, int64_t x, int64_t y, int64_t size) {
+void DrawSmallBoardCell(DrawingContext& g, ShotMark mark, int64_t x, int64_t y, int64_t size) {
     switch (mark) {
     case ShotMark::Untouched:
         g.SetColor(palette::LightBlue);
@@ -118,7 +118,7 @@ void DrawSmallBoardCell(DrawingContext& g, int64_t mark, int64_t x, int64_t y, i
 
 }  // namespace
 
-BoardGeometry MainBoardGeometry(int64_t gridSize, int64_t width, int64_t height, int64_t mode) {
+BoardGeometry MainBoardGeometry(int64_t gridSize, int64_t width, int64_t height, GameMode mode) {
     return {CellSide(gridSize, width, height, kMainBoardMargin, kMainBoardMinimumCell), kMainBoardLeft,
             mode == GameMode::Puzzle ? kPuzzleBoardTop : kDuelBoardTop};
 }
@@ -142,15 +142,15 @@ void PaintGameBoard(DrawingContext& g, const BroadsiderGame* game, int64_t width
                     int64_t mouseCol) {
     if (game == nullptr) return;
     const int64_t n = game->GridSize();
-    const BoardGeometry board = MainBoardGeometry(n, width, height, game->Mode());
+    const BoardGeometry board = MainBoardGeometry(n, width, height, game->PlayMode());
 
     g.SetFontSize(14);
     g.SetColor(palette::Black);
     g.DrawText(MainBoardTitle(*game), 30, 15);
-    if (game->Mode() == GameMode::Puzzle && game->State() != GameState::Placement) DrawClues(g, *game, board, n);
+    if (game->PlayMode() == GameMode::Puzzle && game->Phase() != GameState::Placement) DrawClues(g, *game, board, n);
 
     std::vector<int64_t> preview;
-    if (game->State() == GameState::Placement) preview = game->GetShipPlacementPreview(mouseRow, mouseCol);
+    if (game->Phase() == GameState::Placement) preview = game->GetShipPlacementPreview(mouseRow, mouseCol);
 
     for (int64_t i = 0; i < n; ++i) {
         for (int64_t j = 0; j < n; ++j) {
@@ -165,7 +165,7 @@ void PaintGameBoard(DrawingContext& g, const BroadsiderGame* game, int64_t width
 }
 
 void PaintComputerBoard(DrawingContext& g, const BroadsiderGame* game, int64_t width, int64_t height) {
-    if (game == nullptr || game->Mode() != GameMode::VersusComputer) return;
+    if (game == nullptr || game->PlayMode() != GameMode::VersusComputer) return;
     const int64_t n = game->GridSize();
     const BoardGeometry board = SmallBoardGeometry(n, width, height);
 
@@ -177,7 +177,7 @@ void PaintComputerBoard(DrawingContext& g, const BroadsiderGame* game, int64_t w
         for (int64_t j = 0; j < n; ++j) {
             const int64_t x = board.left + j * board.cell;
             const int64_t y = board.top + i * board.cell;
-            DrawSmallBoardCell(g, game->GetComputerCellState(i, j), x, y, board.cell);
+            DrawSmallBoardCell(g, game->ComputerMarkAt(i, j), x, y, board.cell);
             g.SetColor(palette::Black);
             OutlineCellSquare(g, x, y, board.cell);
         }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "DrawingContext.h"
+#include "engine/GameCodes.h"
 
 namespace broadsider {
 
@@ -14,7 +15,7 @@ struct BoardGeometry { int64_t cell; int64_t left; int64_t top; };
 
 // In a puzzle the grid sits lower, so that the column clues get a band of their own
 // under the board's title.
-BoardGeometry MainBoardGeometry(int64_t gridSize, int64_t width, int64_t height, int64_t mode);
+BoardGeometry MainBoardGeometry(int64_t gridSize, int64_t width, int64_t height, GameMode mode);
 BoardGeometry SmallBoardGeometry(int64_t gridSize, int64_t width, int64_t height);
 
 // The cell under canvas point (x, y): floor division, so points left of or above the

@@ -152,7 +152,7 @@ void DrawAdvancedShipGraphic(DrawingContext& g, const BroadsiderGame& game, int6
     std::string tag;
     if (!isPreview)
         tag = game.GetShipPositionAt(row, col);
-    else if (game.ShipOrientation() == Orientation::Horizontal)
+    else if (game.NextShipOrientation() == Orientation::Horizontal)
         tag = "horizontal_middle";
     else
         tag = "vertical_middle";
