@@ -1,6 +1,8 @@
 #include "GalleryScenes.h"
 
+#include <algorithm>
 #include <iostream>
+#include <optional>
 
 #include "engine/OutcomeMessages.h"
 
@@ -8,40 +10,38 @@ namespace broadsider {
 
 namespace {
 
-struct Placement {
-    int64_t row, col;
-    Orientation orientation;
-};
-
-// Where the human's fleet goes on each board, and where the pointer rests for the
-// preview of the last ship.
-struct FleetLayout {
-    std::vector<Placement> ships;
-    Placement pointer;
-};
-
-FleetLayout LayoutFor(int64_t size) {
-    constexpr Orientation H = Orientation::Horizontal;
-    constexpr Orientation V = Orientation::Vertical;
-    if (size <= 6) return {{{1, 1, H}, {3, 4, V}}, {2, 4, V}};
-    if (size <= 8) return {{{0, 0, H}, {2, 2, V}, {6, 4, H}, {1, 6, V}}, {4, 4, H}};
-    return {{{0, 0, H}, {0, 5, V}, {3, 2, H}, {5, 8, V}, {8, 1, H}}, {7, 1, H}};
+// Places the human's next ship, every second one turned, at the first anchor the rules
+// allow counting row-major from ship i's own start cell: the fleet's ships start from
+// evenly spaced cells, so that they spread over the board. Answers the anchor.
+std::optional<Cell> PlaceNextShipSpread(BroadsiderGame& game) {
+    const int64_t ship = game.CurrentShipIndex();
+    const Orientation orientation = ship % 2 == 0 ? Orientation::Horizontal : Orientation::Vertical;
+    if (game.NextShipOrientation() != orientation) game.ToggleShipOrientation();
+    const int64_t cells = game.Rows() * game.Cols();
+    const int64_t start = ship * cells / std::max<int64_t>(1, static_cast<int64_t>(game.GetPlayerShipSizes().size()));
+    for (int64_t k = 0; k < cells; ++k) {
+        const Cell anchor{(start + k) % cells / game.Cols(), (start + k) % cells % game.Cols()};
+        const PlacementOutcome outcome = game.PlaceNextShip(anchor.row, anchor.col).outcome;
+        if (outcome == PlacementOutcome::ShipPlaced || outcome == PlacementOutcome::AllShipsPlaced) return anchor;
+    }
+    std::cerr << "board-gallery: no room for ship " << ship << " of the " << game.Rows() << "x" << game.Cols()
+              << " duel\n";
+    return std::nullopt;
 }
 
-void PlaceShip(BroadsiderGame& game, const Placement& ship) {
-    if (game.NextShipOrientation() != ship.orientation) game.ToggleShipOrientation();
-    const PlacementResult placement = game.PlaceNextShip(ship.row, ship.col);
-    if (placement.outcome != PlacementOutcome::ShipPlaced && placement.outcome != PlacementOutcome::AllShipsPlaced)
-        std::cerr << "board-gallery: ship at " << ship.row << "," << ship.col << ": " << MessageFor(placement) << "\n";
-}
-
+// Every ship but the last placed; the pointer rests where the last one would go.
 GalleryScene Placing(int64_t size, RandomSource& random) {
     GalleryScene scene{"placement", std::make_unique<BroadsiderGame>(size, size, GameMode::VersusComputer, random)};
-    const FleetLayout layout = LayoutFor(size);
-    for (std::size_t i = 0; i + 1 < layout.ships.size(); ++i) PlaceShip(*scene.game, layout.ships[i]);
-    if (scene.game->NextShipOrientation() != layout.pointer.orientation) scene.game->ToggleShipOrientation();
-    scene.mouseRow = layout.pointer.row;
-    scene.mouseCol = layout.pointer.col;
+    BroadsiderGame& game = *scene.game;
+    const auto ships = static_cast<int64_t>(game.GetPlayerShipSizes().size());
+    while (game.CurrentShipIndex() + 1 < ships && PlaceNextShipSpread(game)) {
+    }
+    BroadsiderGame trial = game;
+    if (const std::optional<Cell> last = PlaceNextShipSpread(trial)) {
+        if (game.NextShipOrientation() != trial.NextShipOrientation()) game.ToggleShipOrientation();
+        scene.mouseRow = last->row;
+        scene.mouseCol = last->col;
+    }
     return scene;
 }
 
@@ -49,7 +49,8 @@ GalleryScene Placing(int64_t size, RandomSource& random) {
 GalleryScene DuelInPlay(int64_t size, RandomSource& random) {
     GalleryScene scene{"duel", std::make_unique<BroadsiderGame>(size, size, GameMode::VersusComputer, random)};
     BroadsiderGame& game = *scene.game;
-    for (const Placement& ship : LayoutFor(size).ships) PlaceShip(game, ship);
+    while (game.Phase() == GameState::Placement && PlaceNextShipSpread(game)) {
+    }
     for (int64_t row = 0; row < size && game.Phase() == GameState::Playing; ++row) {
         for (int64_t col = (row * 2) % 3; col < size && game.Phase() == GameState::Playing; col += 3) {
             game.FireHumanShot(row, col);
