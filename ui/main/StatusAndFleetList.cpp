@@ -64,7 +64,7 @@ void winMain::WriteStatusTexts() {
         } else {
             StatusLabel->setText(QStringLiteral("Player Ships: ") + found + QStringLiteral(" / ") + total +
                                  (mGame->WhoseTurn() == Turn::Human ? QStringLiteral("\nYour turn! Click to attack.")
-                                                                      : QStringLiteral("\nComputer's turn...")));
+                                                                    : QStringLiteral("\nComputer's turn...")));
         }
         break;
     case GameState::PlayerWon:
