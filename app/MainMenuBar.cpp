@@ -42,6 +42,12 @@ const EditCommand EditCommands[] = {
      [](const QTextEdit& text) { return !text.document()->isEmpty(); }, [](QTextEdit& text) { text.selectAll(); }},
 };
 
+// The desktop's keys to quit; Ctrl+Q where the platform names none.
+QList<QKeySequence> QuitKeys() {
+    const QList<QKeySequence> standard = QKeySequence::keyBindings(QKeySequence::Quit);
+    return standard.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)} : standard;
+}
+
 QMenu* AddMenu(QMenuBar& bar, const char* name, const QString& caption) {
     QMenu* menu = bar.addMenu(caption);
     menu->setObjectName(QLatin1String(name));
@@ -66,6 +72,8 @@ void MainMenuBar::BuildFileMenu() {
     QMenu* menu = AddMenu(*this, "FileMenu", tr("&File"));
     QAction* quit = AddItem(*menu, "FileQuit", tr("E&xit"));
     quit->setMenuRole(QAction::QuitRole);
+    quit->setShortcuts(QuitKeys());
+    quit->setShortcutContext(Qt::ApplicationShortcut);   // quits from every window
     connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit);
 }
 

@@ -48,7 +48,7 @@ TEST_F(MenuBarTest, MenusHoldTheirItemsInOrder) {
         const char* menuCaption;
         std::vector<std::vector<const char*>> items;   // name, caption, shortcut
     } menus[] = {
-        {"FileMenu", "&File", {{"FileQuit", "E&xit", ""}}},
+        {"FileMenu", "&File", {{"FileQuit", "E&xit", "Ctrl+Q"}}},
         {"EditMenu", "&Edit",
          {{"EditUndo", "&Undo", "Ctrl+Z"},
           {"EditSeparator1", "", ""},

@@ -229,6 +229,35 @@ TEST_F(PlacementBoardTest, ThePreviewCoversShipsAndIgnoresTheNoTouchRule) {
     EXPECT_EQ(board.cells[0 * 8 + 0], SegmentCell(DrawHorizontalShipStart, kDimGrey, At(0), At(0), 50));
 }
 
+// The keyboard cursor is two bands inside its cell, black then white, drawn over the
+// finished board: every other call stays as it was.
+TEST_F(PlacementBoardTest, TheCursorIsAFrameInsideItsCellOverTheFinishedBoard) {
+    RecordingContext plain;
+    PaintGameBoard(plain, &game(), 500, 500, 2, 5);
+    RecordingContext withCursor;
+    PaintGameBoard(withCursor, &game(), 500, 500, 2, 5, 3, 6);
+
+    const std::vector<std::string> board = plain.Descriptions();
+    std::vector<std::string> cursor = withCursor.Descriptions();
+    ASSERT_GT(cursor.size(), board.size());
+    EXPECT_TRUE(std::equal(board.begin(), board.end(), cursor.begin()));
+    cursor.erase(cursor.begin(), cursor.begin() + static_cast<std::ptrdiff_t>(board.size()));
+    const int64_t x = At(6);
+    const int64_t y = At(3);
+    RecordingContext expected;
+    expected.SetPenSize(2);
+    expected.SetColor(Color{0, 0, 0, 0});
+    expected.DrawRectangle(x + 4, y + 4, 41, 41);
+    expected.SetColor(Color{255, 255, 255, 0});
+    expected.DrawRectangle(x + 6, y + 6, 37, 37);
+    EXPECT_EQ(cursor, expected.Descriptions());
+    EXPECT_EQ(withCursor.PenSize(), 1) << "the pen is left as it was found";
+
+    RecordingContext offBoard;
+    PaintGameBoard(offBoard, &game(), 500, 500, 2, 5, 8, 0);
+    EXPECT_EQ(offBoard.Descriptions(), board);
+}
+
 // A duel taken back to placement keeps its shot record: the human's own ships come
 // before the marks, and the marks show elsewhere.
 TEST(BoardPainting, DuringPlacementOwnShipsComeBeforeTheShotRecord) {

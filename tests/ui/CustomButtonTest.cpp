@@ -111,7 +111,8 @@ TEST(CustomButton, CaptionIsBoldTwelvePointAndFitsInsideTheButton) {
     EXPECT_LE(darkRight, image.width() - 4);
 }
 
-TEST(CustomButton, AClickEmitsPressedOnceAndTakesNoFocus) {
+// The keyboard reaches a button by Tab only: a click leaves the focus where it was.
+TEST(CustomButton, AClickEmitsPressedOnceAndLeavesTheFocusWhereItWas) {
     QWidget parent;
     auto* focused = new QWidget(&parent);
     focused->setFocusPolicy(Qt::StrongFocus);
@@ -125,8 +126,9 @@ TEST(CustomButton, AClickEmitsPressedOnceAndTakesNoFocus) {
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(60, 15));
 
     EXPECT_EQ(pressed.count(), 1);
-    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(button->focusPolicy(), Qt::TabFocus);
     EXPECT_FALSE(button->hasFocus());
+    EXPECT_TRUE(focused->hasFocus());
 }
 
 TEST(CustomButton, ADisabledButtonIgnoresClicks) {

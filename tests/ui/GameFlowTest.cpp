@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::CaseNames());
 
 TEST_F(Placement, OtherKeysDoNothing) {
-    for (const char key : {'x', 'q', ' ', '1'}) {
+    for (const char key : {'x', 'q', '1'}) {
         EXPECT_FALSE(window->Event_KeyDown(QString(QChar::fromLatin1(key))));
         driver->TypeOnBoard(key);
     }

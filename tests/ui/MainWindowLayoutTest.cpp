@@ -125,7 +125,7 @@ TEST_F(MainWindowLayout, ButtonsCarryTheirCaptionsAndColours) {
         const auto& button = dynamic_cast<const CustomButton&>(driver.Button(expected.name));
         EXPECT_EQ(button.text(), QString::fromUtf8(expected.caption));
         EXPECT_EQ(button.Colors().face, expected.face);
-        EXPECT_EQ(button.focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(button.focusPolicy(), Qt::TabFocus);
     }
 }
 

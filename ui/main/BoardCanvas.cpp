@@ -14,7 +14,12 @@ QPoint PixelAt(const QPointF& position) { return {qFloor(position.x()), qFloor(p
 
 }  // namespace
 
-BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {}
+BoardCanvas::BoardCanvas(Board board, QWidget* parent) : QWidget(parent), mBoard(board) {}
+
+void BoardCanvas::SetCursor(int64_t row, int64_t col) {
+    mCursorRow = row;
+    mCursorCol = col;
+}
 
 void BoardCanvas::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
@@ -36,5 +41,15 @@ void BoardCanvas::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void BoardCanvas::leaveEvent(QEvent* /*event*/) { emit MouseExit(); }
+
+void BoardCanvas::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    emit FocusChanged(true);
+}
+
+void BoardCanvas::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    emit FocusChanged(false);
+}
 
 }  // namespace broadsider

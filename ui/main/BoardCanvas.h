@@ -2,29 +2,55 @@
 
 #include <QWidget>
 
+#include <cstdint>
+
 class QPainter;
 
 namespace broadsider {
 
-// A transparent drawing surface that leaves its painting and its mouse to the window
-// that owns it: each event comes out as a signal, with positions in whole canvas pixels.
+class BroadsiderGame;
+
+// A transparent drawing surface that leaves its painting, its mouse and its focus to the
+// window that owns it: each event comes out as a signal, with positions in whole canvas
+// pixels. It knows which board of which game it shows, and where the keyboard cursor
+// stands on it, so that a screen reader can read it as a table (AccessibleBoard).
 class BoardCanvas : public QWidget {
     Q_OBJECT
 
 public:
-    explicit BoardCanvas(QWidget* parent = nullptr);
+    enum class Board { Main, Computer };
+
+    BoardCanvas(Board board, QWidget* parent = nullptr);
+
+    Board Shows() const { return mBoard; }
+    const BroadsiderGame* Game() const { return mGame; }
+    void SetGame(const BroadsiderGame* game) { mGame = game; }
+
+    // The keyboard cursor's cell, or -1, -1 on a board without one.
+    int64_t CursorRow() const { return mCursorRow; }
+    int64_t CursorCol() const { return mCursorCol; }
+    void SetCursor(int64_t row, int64_t col);
 
 signals:
     void Paint(QPainter& painter);
     void MouseDown(int x, int y);   // the left button went down on the canvas
     void MouseMove(int x, int y);   // with mouse tracking on, also while no button is held
     void MouseExit();
+    void FocusChanged(bool hasFocus);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    Board mBoard;
+    const BroadsiderGame* mGame = nullptr;
+    int64_t mCursorRow = -1;
+    int64_t mCursorCol = -1;
 };
 
 }  // namespace broadsider

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "AccessibleBoard.h"
 #include "BoardCanvas.h"
 #include "GameChoices.h"
 #include "engine/FleetTable.h"
@@ -50,15 +51,26 @@ void winMain::Event_Opening() {
     GameModePopup->setCurrentIndex(DefaultGameModeChoice);
 
     const int64_t side = FleetTable()[DefaultBoardSizeChoice].side;
-    mGame = std::make_unique<BroadsiderGame>(side, side, GameModeChoices[DefaultGameModeChoice].mode, *mRandom);
-    mMouseRow = -1;
-    mMouseCol = -1;
+    StartGame(std::make_unique<BroadsiderGame>(side, side, GameModeChoices[DefaultGameModeChoice].mode, *mRandom));
     Log(QStringLiteral("Opening: Game created, Mode=%1, State=%2").arg(mGame->Mode()).arg(mGame->State()));
     Log(QStringLiteral("Opening: GridSize=%1").arg(mGame->GridSize()));
     UpdateDisplay();
 }
 
 // The program ends with the window; a computer move still waiting is never made.
+// A new game replaces the old one; the pointer's cell is forgotten and the keyboard
+// cursor waits, hidden, on the top-left cell.
+void winMain::StartGame(std::unique_ptr<BroadsiderGame> game) {
+    mGame = std::move(game);
+    GameCanvas->SetGame(mGame.get());
+    ComputerCanvas->SetGame(mGame.get());
+    mMouseRow = -1;
+    mMouseCol = -1;
+    GameCanvas->SetCursor(0, 0);
+    mCursorInUse = false;
+    mPreviewFollowsCursor = false;
+}
+
 void winMain::Event_Closing() {
     UpdateTimer->stop();
     QCoreApplication::quit();
@@ -93,32 +105,86 @@ bool winMain::GameCanvas_MouseDown(int64_t x, int64_t y) {
         Log(QStringLiteral("MouseDown: Click outside grid bounds"));
         return false;
     }
-
-    if (mGame->Phase() == GameState::Placement) {
-        Log(QStringLiteral("MouseDown: In ship placement phase, attempting to place ship"));
-        const PlacementResult placement = mGame->PlaceNextShip(row, col);
-        Log(QStringLiteral("MouseDown: PlacePlayerShip result: ") + QString::fromStdString(MessageFor(placement)));
-        UpdateDisplay();
-        return true;
-    }
-    if (mGame->PlayMode() == GameMode::VersusComputer && mGame->WhoseTurn() != Turn::Human) {
-        Log(QStringLiteral("MouseDown: Not human turn in two-player mode"));
-        return true;
-    }
-    if (mGame->PlayMode() == GameMode::Puzzle) {
-        Log(QStringLiteral("MouseDown: Puzzle mode, revealing cell"));
-        if (mGame->RevealCell(row, col)) UpdateDisplay();
-        return true;
-    }
-    Log(QStringLiteral("MouseDown: Two-player mode, human attack"));
-    // A refused shot changes nothing to redraw. After a miss the turn is the computer's,
-    // and UpdateDisplay schedules its move.
-    if (!IsRefusal(mGame->FireHumanShot(row, col))) UpdateDisplay();
+    ActOnCell(row, col, QStringLiteral("MouseDown"));
     return true;
 }
 
+// What a click on a cell does, and Space on the keyboard cursor's cell: places the next
+// ship, fires or reveals, as the game's phase and mode say. `source` opens the log lines.
+void winMain::ActOnCell(int64_t row, int64_t col, const QString& source) {
+    if (mGame->Phase() == GameState::Placement) {
+        Log(source + QStringLiteral(": In ship placement phase, attempting to place ship"));
+        const PlacementResult placement = mGame->PlaceNextShip(row, col);
+        Log(source + QStringLiteral(": PlacePlayerShip result: ") + QString::fromStdString(MessageFor(placement)));
+        UpdateDisplay();
+        return;
+    }
+    if (mGame->PlayMode() == GameMode::VersusComputer && mGame->WhoseTurn() != Turn::Human) {
+        Log(source + QStringLiteral(": Not human turn in two-player mode"));
+        return;
+    }
+    if (mGame->PlayMode() == GameMode::Puzzle) {
+        Log(source + QStringLiteral(": Puzzle mode, revealing cell"));
+        if (mGame->RevealCell(row, col)) UpdateDisplay();
+        return;
+    }
+    Log(source + QStringLiteral(": Two-player mode, human attack"));
+    // A refused shot changes nothing to redraw. After a miss the turn is the computer's,
+    // and UpdateDisplay schedules its move.
+    if (!IsRefusal(mGame->FireHumanShot(row, col))) UpdateDisplay();
+}
+
+// Keys on the board: the arrows move the cursor cell and stop at the board's edges;
+// Space, Return and Enter act on the cursor cell as a click on it does.
+bool winMain::GameCanvas_KeyDown(int key) {
+    if (!mGame) return false;
+    switch (key) {
+    case Qt::Key_Up: MoveCursor(-1, 0); return true;
+    case Qt::Key_Down: MoveCursor(1, 0); return true;
+    case Qt::Key_Left: MoveCursor(0, -1); return true;
+    case Qt::Key_Right: MoveCursor(0, 1); return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: UseCursor(); return true;
+    default: return false;
+    }
+}
+
+// From the first key that moves or uses the cursor until the next game, the board shows
+// the cursor (while it has the keyboard), and the placement preview follows it until the
+// pointer moves again.
+void winMain::MoveCursor(int64_t rowStep, int64_t colStep) {
+    const int64_t last = std::max<int64_t>(mGame->GridSize() - 1, 0);
+    GameCanvas->SetCursor(std::clamp<int64_t>(GameCanvas->CursorRow() + rowStep, 0, last),
+                          std::clamp<int64_t>(GameCanvas->CursorCol() + colStep, 0, last));
+    mCursorInUse = true;
+    mPreviewFollowsCursor = true;
+    GameCanvas->repaint();
+    AccessibleBoard::CursorMoved(*GameCanvas);
+}
+
+void winMain::UseCursor() {
+    if (!mCursorInUse || !mPreviewFollowsCursor) {
+        mCursorInUse = true;
+        mPreviewFollowsCursor = true;
+        GameCanvas->repaint();
+    }
+    const int64_t row = GameCanvas->CursorRow();
+    const int64_t col = GameCanvas->CursorCol();
+    Log(QStringLiteral("KeyDown: row=%1, col=%2").arg(row).arg(col));
+    ActOnCell(row, col, QStringLiteral("KeyDown"));
+}
+
+// The cursor shows only while the board has the keyboard; a screen reader hears of the
+// cursor's cell once the board's own focus has been told.
+void winMain::GameCanvas_FocusChanged(bool hasFocus) {
+    if (mCursorInUse) GameCanvas->repaint();
+    if (hasFocus) QTimer::singleShot(0, this, [this] { AccessibleBoard::CursorMoved(*GameCanvas); });
+}
+
 // The placement preview follows the pointer, so the board is repainted whenever the
-// pointer enters another cell during placement, and only then.
+// pointer enters another cell during placement, and only then; also when the pointer
+// takes the preview back from the keyboard cursor.
 void winMain::GameCanvas_MouseMove(int64_t x, int64_t y) {
     if (!mGame) return;
     int64_t row = -1;
@@ -127,9 +193,10 @@ void winMain::GameCanvas_MouseMove(int64_t x, int64_t y) {
         row = -1;
         col = -1;
     }
-    if (row == mMouseRow && col == mMouseCol) return;
+    if (row == mMouseRow && col == mMouseCol && !mPreviewFollowsCursor) return;
     mMouseRow = row;
     mMouseCol = col;
+    mPreviewFollowsCursor = false;
     if (mGame->Phase() == GameState::Placement) GameCanvas->repaint();
 }
 
@@ -149,10 +216,9 @@ void winMain::NewGameButton_Pressed() {
     GameCanvas->resize(mode.gameCanvasWidth, GameCanvas->height());
     setWindowTitle(QString::fromUtf8(mode.windowTitle));
 
-    mGame = std::make_unique<BroadsiderGame>(board.side, board.side, mode.mode, *mRandom);
+    StartGame(std::make_unique<BroadsiderGame>(board.side, board.side, mode.mode, *mRandom));
     SetComputerTurnPending(false);   // a move scheduled for the old game is dropped with it
-    mMouseRow = -1;
-    mMouseCol = -1;
+    GameCanvas->setFocus();
     UpdateDisplay();
 }
 

@@ -2,9 +2,12 @@
 // all rebuilt from the game on every change.
 #include "winMain.h"
 
+#include <QAccessible>
 #include <QLabel>
 
+#include "AccessibleBoard.h"
 #include "BoardCanvas.h"
+#include "ScreenReader.h"
 #include "engine/FleetTable.h"
 #include "ui/widgets/CustomButton.h"
 
@@ -40,7 +43,18 @@ void winMain::UpdateDisplay() {
                                Number(mGame->GetFoundShipsCount()) + QStringLiteral("/") +
                                Number(mGame->GetTotalShipsCount()) + QStringLiteral(" ships"));
     }
+    TellScreenReaders();
     ScheduleComputerTurnIfDue();
+}
+
+// A screen reader hears of every cell that changed on the boards, and the status line
+// is spoken after every move without taking the focus from the board.
+void winMain::TellScreenReaders() {
+    if (!ScreenReader::IsListening()) return;
+    AccessibleBoard::BoardChanged(*GameCanvas);
+    if (ComputerCanvas->isVisible()) AccessibleBoard::BoardChanged(*ComputerCanvas);
+    QAccessibleEvent status(StatusLabel, QAccessible::NameChanged);
+    ScreenReader::Tell(status);
 }
 
 void winMain::WriteStatusTexts() {

@@ -1,5 +1,6 @@
 #include "winMain.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "AccessibleBoard.h"
 #include "BoardCanvas.h"
 #include "FirstPaintReport.h"
 #include "GameChoices.h"
@@ -73,8 +75,8 @@ CustomButton* AddButton(QWidget* parent, const char* name, const QString& captio
     return button;
 }
 
-BoardCanvas* AddCanvas(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* canvas = new BoardCanvas(parent);
+BoardCanvas* AddCanvas(QWidget* parent, const char* name, BoardCanvas::Board board, const QRect& geometry) {
+    auto* canvas = new BoardCanvas(board, parent);
     canvas->setObjectName(QString::fromUtf8(name));
     canvas->setGeometry(geometry);
     return canvas;
@@ -99,7 +101,9 @@ winMain::winMain(MonotonicClock& clock, RandomSource& random, QWidget* parent)
     // The window is exactly as large as its client area plus whatever bars it gets.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
+    AccessibleBoard::Install();
     CreateControls(client);
+    SetUpKeyboard();
     GameCanvas->setFocus();
     FirstPaintReport::Watch(*this);
     PlaceOnScreenWhenFirstShown(*this);
@@ -112,15 +116,17 @@ void winMain::CreateControls(QWidget* client) {
     SetTextColor(*PlacementInstructionLabel, Qt::red);
     PlacementInstructionLabel->hide();
 
-    GameCanvas = AddCanvas(client, "GameCanvas", {20, 20, GameModeChoices[DefaultGameModeChoice].gameCanvasWidth, 500});
+    GameCanvas = AddCanvas(client, "GameCanvas", BoardCanvas::Board::Main,
+                           {20, 20, GameModeChoices[DefaultGameModeChoice].gameCanvasWidth, 500});
     GameCanvas->setFocusPolicy(Qt::StrongFocus);
     GameCanvas->setMouseTracking(true);
     connect(GameCanvas, &BoardCanvas::Paint, this, &winMain::GameCanvas_Paint);
     connect(GameCanvas, &BoardCanvas::MouseDown, this, &winMain::GameCanvas_MouseDown);
     connect(GameCanvas, &BoardCanvas::MouseMove, this, &winMain::GameCanvas_MouseMove);
     connect(GameCanvas, &BoardCanvas::MouseExit, this, &winMain::GameCanvas_MouseExit);
+    connect(GameCanvas, &BoardCanvas::FocusChanged, this, &winMain::GameCanvas_FocusChanged);
 
-    ComputerCanvas = AddCanvas(client, "ComputerCanvas", {540, 20, 240, 300});
+    ComputerCanvas = AddCanvas(client, "ComputerCanvas", BoardCanvas::Board::Computer, {540, 20, 240, 300});
     connect(ComputerCanvas, &BoardCanvas::Paint, this, &winMain::ComputerCanvas_Paint);
 
     StatusLabel = AddLabel(client, "StatusLabel", {20, 532, 500, 82}, SystemFont(Weight::Bold), Lines::Many);
@@ -156,6 +162,22 @@ void winMain::CreateControls(QWidget* client) {
     connect(SolveButton, &CustomButton::Pressed, this, &winMain::SolveButton_Pressed);
 }
 
+// Everything can be reached from the keyboard: Tab goes from the board through the
+// popups and buttons (those shown) and back; F2 and Ctrl+N start a new game.
+void winMain::SetUpKeyboard() {
+    QWidget* const order[] = {GameCanvas,        DifficultyPopup,      GameModePopup, NewGameButton, SolveButton,
+                              OrientationButton, ResetPlacementButton, btnLicense,    btnAbout};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+
+    NewGameButton->setToolTip(QStringLiteral("New Game (F2)"));
+    OrientationButton->setToolTip(QStringLiteral("Rotate Ship (R)"));
+    auto* newGame = new QAction(this);
+    newGame->setObjectName(QStringLiteral("NewGameAction"));
+    newGame->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(QKeySequence::New)});
+    connect(newGame, &QAction::triggered, this, &winMain::NewGameButton_Pressed);
+    addAction(newGame);
+}
+
 bool winMain::UpdateTimerRunning() const { return UpdateTimer->isActive(); }
 
 // The status line stays bold; a finished game shows its result larger and in colour.
@@ -166,9 +188,17 @@ void winMain::SetStatusStyle(const QColor& color, int pointSize) {
     SetTextColor(*StatusLabel, color);
 }
 
+int64_t winMain::CursorRow() const { return GameCanvas->CursorRow(); }
+int64_t winMain::CursorCol() const { return GameCanvas->CursorCol(); }
+bool winMain::CursorShown() const { return mCursorInUse && GameCanvas->hasFocus(); }
+int64_t winMain::PreviewRow() const { return mPreviewFollowsCursor ? CursorRow() : mMouseRow; }
+int64_t winMain::PreviewCol() const { return mPreviewFollowsCursor ? CursorCol() : mMouseCol; }
+
 void winMain::GameCanvas_Paint(QPainter& painter) {
     QtDrawingContext g(painter);
-    PaintGameBoard(g, mGame.get(), GameCanvas->width(), GameCanvas->height(), mMouseRow, mMouseCol);
+    const bool cursor = CursorShown();
+    PaintGameBoard(g, mGame.get(), GameCanvas->width(), GameCanvas->height(), PreviewRow(), PreviewCol(),
+                   cursor ? CursorRow() : -1, cursor ? CursorCol() : -1);
 }
 
 void winMain::ComputerCanvas_Paint(QPainter& painter) {
@@ -176,7 +206,10 @@ void winMain::ComputerCanvas_Paint(QPainter& painter) {
     PaintComputerBoard(g, mGame.get(), ComputerCanvas->width(), ComputerCanvas->height());
 }
 
+// A key the focused control leaves alone comes here: the board's own keys while the
+// board has the keyboard, and R from anywhere in the window.
 void winMain::keyPressEvent(QKeyEvent* event) {
+    if (GameCanvas->hasFocus() && GameCanvas_KeyDown(event->key())) return;
     if (!Event_KeyDown(event->text())) QMainWindow::keyPressEvent(event);
 }
 

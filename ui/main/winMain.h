@@ -24,8 +24,9 @@ class CustomButton;
 // board of the computer's shots, the status line, the fleet list or the placement
 // instructions, the two popups that choose the next game, and six buttons.
 //
-// It owns one BroadsiderGame at a time and turns clicks, the R key, the buttons and a
-// 100 ms timer into calls on it; every rule lives in the game. The computer answers
+// It owns one BroadsiderGame at a time and turns clicks, keys, the buttons and a 100 ms
+// timer into calls on it; every rule lives in the game. The board can be played from the
+// keyboard too, with a cursor cell, and read by a screen reader as a table. The computer answers
 // from the timer, 1.5 s after it got the turn, as told by the clock handed in. The
 // games it creates draw their chances from the random source handed in.
 //
@@ -42,6 +43,11 @@ public:
     const BroadsiderGame* Game() const { return mGame.get(); }
     int64_t MouseRow() const { return mMouseRow; }   // the cell under the pointer, or -1, -1
     int64_t MouseCol() const { return mMouseCol; }
+    int64_t CursorRow() const;   // the keyboard cursor's cell
+    int64_t CursorCol() const;
+    bool CursorShown() const;    // drawn: a key has used it in this game, and the board has the keyboard
+    int64_t PreviewRow() const;  // where the placement preview stands: the pointer's cell, or the cursor's after a key
+    int64_t PreviewCol() const;
     bool ComputerTurnPending() const { return mComputerTurnPending; }
     bool UpdateTimerRunning() const;
     uint64_t ComputerTurnTime() const { return mComputerTurnTime; }   // on the clock, in microseconds
@@ -50,8 +56,10 @@ public:
     // decline an event answer true when they consumed it.
     bool Event_KeyDown(const QString& key);
     bool GameCanvas_MouseDown(int64_t x, int64_t y);
+    bool GameCanvas_KeyDown(int key);   // a Qt::Key that reached the board while it has the keyboard
     void GameCanvas_MouseMove(int64_t x, int64_t y);
     void GameCanvas_MouseExit();
+    void GameCanvas_FocusChanged(bool hasFocus);
     void GameCanvas_Paint(QPainter& painter);
     void ComputerCanvas_Paint(QPainter& painter);
     void UpdateTimer_Action();   // every 100 ms while a computer move waits; a test may tick by hand
@@ -72,11 +80,16 @@ private:
 
     // Layout
     void CreateControls(QWidget* client);
+    void SetUpKeyboard();
     void SetStatusStyle(const QColor& color, int pointSize);
     void Event_Opening();
     void Event_Closing();
 
     // Game flow
+    void StartGame(std::unique_ptr<BroadsiderGame> game);
+    void ActOnCell(int64_t row, int64_t col, const QString& source);
+    void MoveCursor(int64_t rowStep, int64_t colStep);
+    void UseCursor();
     void CheckComputerTurn();
     void ProcessComputerTurn();
     void ScheduleComputerTurnIfDue();
@@ -86,6 +99,7 @@ private:
     // Status line and fleet list
     void UpdateDisplay();
     void WriteStatusTexts();
+    void TellScreenReaders();
     QString GetEnhancedShipListText() const;
     void GetShipStatusArrays(std::vector<QString>& names, std::vector<int64_t>& sizes, std::vector<int64_t>& totals,
                              std::vector<int64_t>& founds) const;
@@ -123,6 +137,8 @@ private:
     std::unique_ptr<BroadsiderGame> mGame;
     int64_t mMouseCol = -1;
     int64_t mMouseRow = -1;
+    bool mCursorInUse = false;            // a key has moved or used the cursor in this game
+    bool mPreviewFollowsCursor = false;   // the key came after the pointer's last move
 };
 
 }  // namespace broadsider

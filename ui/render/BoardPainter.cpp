@@ -54,12 +54,6 @@ int64_t StepsFrom(int64_t origin, int64_t value, int64_t step) {
     return FloorMod(value, step) >= FloorMod(origin, step) ? steps : steps - 1;
 }
 
-std::string MainBoardTitle(const BroadsiderGame& game) {
-    if (game.Phase() == GameState::Placement) return "Place Your Ships";
-    if (game.PlayMode() == GameMode::Puzzle) return "Broadsider Puzzle";
-    return "Your Grid (Attack Computer)";
-}
-
 // Row clues down the left edge; column clues in the band between the title and the grid.
 void DrawClues(DrawingContext& g, const BroadsiderGame& game, const BoardGeometry& board, int64_t n) {
     g.SetFontSize(12);
@@ -71,29 +65,37 @@ void DrawClues(DrawingContext& g, const BroadsiderGame& game, const BoardGeometr
                    board.top - 10);
 }
 
-// The preview comes first, so it shows over ships already placed; then the human's
-// own ships during placement; then the mark of the shot record.
+// The preview comes first, so it shows over ships already placed; then the content.
 void DrawMainBoardCell(DrawingContext& g, const BroadsiderGame& game, bool inPreview, int64_t row, int64_t col,
                        int64_t x, int64_t y, int64_t size) {
-    const bool ownShip = game.Phase() == GameState::Placement && game.HasShipAt(row, col);
     if (inPreview) {
         g.SetColor(palette::LightBlue);
         FillCellSquare(g, x, y, size);
         DrawAdvancedShipGraphic(g, game, x, y, size, row, col, true);
-    } else if (ownShip) {
-        DrawAdvancedShipGraphic(g, game, x, y, size, row, col, false);
-    } else {
-        switch (game.MarkAt(row, col)) {
-        case ShotMark::Untouched:
-            g.SetColor(palette::LightBlue);
-            FillCellSquare(g, x, y, size);
-            break;
-        case ShotMark::Miss: DrawMissGraphic(g, x, y, size); break;
-        case ShotMark::Revealed: DrawAdvancedShipGraphic(g, game, x, y, size, row, col, false); break;
-        case ShotMark::Hit: DrawHitShipGraphic(g, x, y, size); break;
-        default: break;   // an unknown mark leaves the cell empty inside its outline
-        }
+        return;
     }
+    switch (MainBoardCellContent(game, row, col)) {
+    case MainCellContent::Water:
+        g.SetColor(palette::LightBlue);
+        FillCellSquare(g, x, y, size);
+        break;
+    case MainCellContent::Miss: DrawMissGraphic(g, x, y, size); break;
+    case MainCellContent::Ship: DrawAdvancedShipGraphic(g, game, x, y, size, row, col, false); break;
+    case MainCellContent::Hit: DrawHitShipGraphic(g, x, y, size); break;
+    case MainCellContent::Nothing: break;   // an unknown mark leaves the cell empty inside its outline
+    }
+}
+
+// Two bands inside the cell, black outside white: whatever the cell shows, one of
+// them stands out from it.
+void DrawCursor(DrawingContext& g, int64_t x, int64_t y, int64_t size) {
+    constexpr int64_t Band = 2;
+    g.SetPenSize(Band);
+    g.SetColor(palette::Black);
+    g.DrawRectangle(x + 2 * Band, y + 2 * Band, size - 1 - 4 * Band, size - 1 - 4 * Band);
+    g.SetColor(palette::White);
+    g.DrawRectangle(x + 3 * Band, y + 3 * Band, size - 1 - 6 * Band, size - 1 - 6 * Band);
+    g.SetPenSize(1);
 }
 
 void DrawSmallBoardCell(DrawingContext& g, ShotMark mark, int64_t x, int64_t y, int64_t size) {
@@ -127,6 +129,28 @@ BoardGeometry SmallBoardGeometry(int64_t gridSize, int64_t width, int64_t height
     return {CellSide(gridSize, width, height, kSmallBoardMargin, kSmallBoardMinimumCell), 10, 30};
 }
 
+bool MainBoardShowsClues(const BroadsiderGame& game) {
+    return game.PlayMode() == GameMode::Puzzle && game.Phase() != GameState::Placement;
+}
+
+std::string MainBoardTitle(const BroadsiderGame& game) {
+    if (game.Phase() == GameState::Placement) return "Place Your Ships";
+    if (game.PlayMode() == GameMode::Puzzle) return "Broadsider Puzzle";
+    return "Your Grid (Attack Computer)";
+}
+
+// During placement the human's own ships come before the shot record.
+MainCellContent MainBoardCellContent(const BroadsiderGame& game, int64_t row, int64_t col) {
+    if (game.Phase() == GameState::Placement && game.HasShipAt(row, col)) return MainCellContent::Ship;
+    switch (game.MarkAt(row, col)) {
+    case ShotMark::Untouched: return MainCellContent::Water;
+    case ShotMark::Miss: return MainCellContent::Miss;
+    case ShotMark::Revealed: return MainCellContent::Ship;
+    case ShotMark::Hit: return MainCellContent::Hit;
+    default: return MainCellContent::Nothing;
+    }
+}
+
 bool CellAt(const BoardGeometry& geometry, int64_t gridSize, int64_t x, int64_t y, int64_t& row, int64_t& col) {
     if (geometry.cell <= 0) {
         row = -1;
@@ -138,8 +162,8 @@ bool CellAt(const BoardGeometry& geometry, int64_t gridSize, int64_t x, int64_t 
     return row >= 0 && row < gridSize && col >= 0 && col < gridSize;
 }
 
-void PaintGameBoard(DrawingContext& g, const BroadsiderGame* game, int64_t width, int64_t height, int64_t mouseRow,
-                    int64_t mouseCol) {
+void PaintGameBoard(DrawingContext& g, const BroadsiderGame* game, int64_t width, int64_t height, int64_t previewRow,
+                    int64_t previewCol, int64_t cursorRow, int64_t cursorCol) {
     if (game == nullptr) return;
     const int64_t n = game->GridSize();
     const BoardGeometry board = MainBoardGeometry(n, width, height, game->PlayMode());
@@ -147,10 +171,10 @@ void PaintGameBoard(DrawingContext& g, const BroadsiderGame* game, int64_t width
     g.SetFontSize(14);
     g.SetColor(palette::Black);
     g.DrawText(MainBoardTitle(*game), 30, 15);
-    if (game->PlayMode() == GameMode::Puzzle && game->Phase() != GameState::Placement) DrawClues(g, *game, board, n);
+    if (MainBoardShowsClues(*game)) DrawClues(g, *game, board, n);
 
     std::vector<int64_t> preview;
-    if (game->Phase() == GameState::Placement) preview = game->GetShipPlacementPreview(mouseRow, mouseCol);
+    if (game->Phase() == GameState::Placement) preview = game->GetShipPlacementPreview(previewRow, previewCol);
 
     for (int64_t i = 0; i < n; ++i) {
         for (int64_t j = 0; j < n; ++j) {
@@ -162,6 +186,8 @@ void PaintGameBoard(DrawingContext& g, const BroadsiderGame* game, int64_t width
             OutlineCellSquare(g, x, y, board.cell);
         }
     }
+    if (cursorRow >= 0 && cursorRow < n && cursorCol >= 0 && cursorCol < n)
+        DrawCursor(g, board.left + cursorCol * board.cell, board.top + cursorRow * board.cell, board.cell);
 }
 
 void PaintComputerBoard(DrawingContext& g, const BroadsiderGame* game, int64_t width, int64_t height) {
@@ -171,7 +197,7 @@ void PaintComputerBoard(DrawingContext& g, const BroadsiderGame* game, int64_t w
 
     g.SetFontSize(12);
     g.SetColor(palette::Black);
-    g.DrawText("Computer Attacks on You", 10, 15);
+    g.DrawText(ComputerBoardTitle, 10, 15);
 
     for (int64_t i = 0; i < n; ++i) {
         for (int64_t j = 0; j < n; ++j) {

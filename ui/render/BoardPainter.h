@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "DrawingContext.h"
 #include "engine/GameCodes.h"
@@ -22,9 +23,24 @@ BoardGeometry SmallBoardGeometry(int64_t gridSize, int64_t width, int64_t height
 // grid give negative values. True when the point lies on the grid.
 bool CellAt(const BoardGeometry& geometry, int64_t gridSize, int64_t x, int64_t y, int64_t& row, int64_t& col);
 
-// What GameCanvas and ComputerCanvas show; a null game paints nothing.
-void PaintGameBoard(DrawingContext& g, const BroadsiderGame* game, int64_t width, int64_t height, int64_t mouseRow,
-                    int64_t mouseCol);
+// What a cell of the main board shows, apart from the placement preview: water, the
+// splash of a miss, a ship segment (the human's own ships during placement, later the
+// ships Show Solution revealed), or the burst of a hit.
+enum class MainCellContent { Water, Miss, Ship, Hit, Nothing };
+MainCellContent MainBoardCellContent(const BroadsiderGame& game, int64_t row, int64_t col);
+
+// Whether the main board shows the clue numbers: in a puzzle, which is never placing.
+bool MainBoardShowsClues(const BroadsiderGame& game);
+
+// The main board's title: "Place Your Ships", "Broadsider Puzzle" or "Your Grid (Attack Computer)".
+std::string MainBoardTitle(const BroadsiderGame& game);
+inline constexpr char ComputerBoardTitle[] = "Computer Attacks on You";
+
+// What GameCanvas and ComputerCanvas show; a null game paints nothing. The placement
+// preview is anchored at (previewRow, previewCol); a keyboard cursor, when there is one,
+// is a black and white frame inside cell (cursorRow, cursorCol), clear on any content.
+void PaintGameBoard(DrawingContext& g, const BroadsiderGame* game, int64_t width, int64_t height, int64_t previewRow,
+                    int64_t previewCol, int64_t cursorRow = -1, int64_t cursorCol = -1);
 void PaintComputerBoard(DrawingContext& g, const BroadsiderGame* game, int64_t width, int64_t height);
 
 }  // namespace broadsider

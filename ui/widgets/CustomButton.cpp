@@ -1,6 +1,7 @@
 #include "CustomButton.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QtMath>
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr qreal CaptionMargin = 4;        // free space between the caption and the border, each side
 constexpr qreal SmallestCaptionPoints = 7;
+constexpr qreal FocusFrameWidth = 2;
 
 // The largest rectangle within `logical` whose edges fall on whole device pixels.
 QRectF SnappedToDevicePixels(const QRectF& logical, const QTransform& toDevice) {
@@ -27,7 +29,7 @@ QRectF SnappedToDevicePixels(const QRectF& logical, const QTransform& toDevice) 
 CustomButton::CustomButton(const QString& caption, const ButtonColors& colors, QWidget* parent)
     : QAbstractButton(parent), mColors(colors) {
     setText(caption);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);   // repaint on entering and leaving, for the hover face
     QFont captionFont = font();
     captionFont.setPointSize(CaptionPointSize);
@@ -91,6 +93,23 @@ void CustomButton::paintEvent(QPaintEvent* /*event*/) {
     painter.setFont(CaptionFontFitting(captionArea.width()));
     painter.setPen(look.caption);
     painter.drawText(captionArea, Qt::AlignCenter | Qt::TextSingleLine, text());
+
+    if (hasFocus()) {
+        const qreal inset = borderWidth + FocusFrameWidth / 2 + 1;
+        painter.setPen(QPen(palette().color(QPalette::Highlight), FocusFrameWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(outline.adjusted(inset, inset, -inset, -inset), radius, radius);
+    }
+}
+
+// Space presses a button as in any Qt button; Return and Enter do too, so that a player
+// who reached it with Tab can use either.
+void CustomButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 }  // namespace broadsider

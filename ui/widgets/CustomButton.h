@@ -7,8 +7,9 @@
 namespace broadsider {
 
 // A push button drawn entirely in code: a rounded face with a one-pixel border and a
-// bold 12-point caption in the colours of its ButtonColors. It never takes keyboard
-// focus, so clicking it leaves the focus (and the R key) where it was.
+// bold 12-point caption in the colours of its ButtonColors. It takes the keyboard focus
+// from Tab only, showing a frame in the system focus colour, and is pressed by Space,
+// Return or Enter; a click leaves the focus (and the R key) where it was.
 class CustomButton : public QAbstractButton {
     Q_OBJECT
 
@@ -28,6 +29,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct Look { QColor face, border, caption; };
