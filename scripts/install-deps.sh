@@ -17,6 +17,10 @@ packages="
     fonts-noto-color-emoji
     xvfb
     xauth
+    xdotool
+    dbus-daemon
+    at-spi2-core
+    python3-pyatspi
     time
     desktop-file-utils
     appstream
