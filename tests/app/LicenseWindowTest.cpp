@@ -77,12 +77,20 @@ TEST_F(LicenseWindowTest, TypedTextIsGoneAfterOkAndANewOpening) {
     EXPECT_EQ(Text(OpenLicense()).toPlainText(), LicenseText(ProgramName()));
 }
 
-TEST_F(LicenseWindowTest, EscapeClosesTheWindowAsOkDoes) {
-    winLicense& window = OpenLicense();
-    Text(window).setFocus();
-    QTest::keyClick(&Text(window), Qt::Key_Escape);
+// Both windows close from the keyboard, as their OK buttons close them.
+TEST_F(LicenseWindowTest, EscapeClosesBothWindowsAsOkDoes) {
+    winLicense& licence = OpenLicense();
+    Text(licence).setFocus();
+    QTest::keyClick(&Text(licence), Qt::Key_Escape);
     DeleteClosedWindows();
     EXPECT_EQ(CurrentLicenseWindow(), nullptr);
+
+    ShowAboutWindow();
+    winAbout& about = *CurrentAboutWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    QTest::keyClick(&about, Qt::Key_Escape);
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_EQ(CurrentAboutWindow(), &about) << "hidden, as OK hides it";
 }
 
 TEST_F(LicenseWindowTest, ResizingGrowsTheTextAndKeepsOkAtTheCorner) {
