@@ -174,6 +174,11 @@ TEST_F(MenuBarTest, ExitOrClosingTheMainWindowQuitsWithAComputerMovePending) {
         std::function<void()> end;
     } ways[] = {
         {"File > Exit", [this] { Item("FileQuit").trigger(); }},
+        {"Ctrl+Q", [this] {
+             window->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+             QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+         }},
         {"closing the main window", [this] { window->close(); }},
     };
     PassTurnToComputer(*window);

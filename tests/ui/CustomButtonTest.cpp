@@ -131,6 +131,35 @@ TEST(CustomButton, AClickEmitsPressedOnceAndLeavesTheFocusWhereItWas) {
     EXPECT_TRUE(focused->hasFocus());
 }
 
+// Reached by Tab, a button shows a frame in the system focus colour and is pressed by
+// Space, Return or Enter.
+TEST(CustomButton, TheKeyboardFocusShowsAndItsKeysPress) {
+    QWidget parent;
+    auto* before = new QWidget(&parent);
+    before->setFocusPolicy(Qt::StrongFocus);
+    auto* button = new CustomButton(QStringLiteral("New Game"), ButtonColors::Cyan(), &parent);
+    button->setGeometry(0, 40, 120, 30);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+    const QColor focus = button->palette().color(QPalette::Highlight);
+    const auto showsFocusColour = [&] {
+        const QImage image = Render(*button, 1);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == focus) return true;
+        return false;
+    };
+    before->setFocus();
+    EXPECT_FALSE(showsFocusColour());
+
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(button->hasFocus());
+    EXPECT_TRUE(showsFocusColour());
+    QSignalSpy pressed(button, &CustomButton::Pressed);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(button, key);
+    EXPECT_EQ(pressed.count(), 3);
+}
+
 TEST(CustomButton, ADisabledButtonIgnoresClicks) {
     CustomButton button(QStringLiteral("Reset Ships"), ButtonColors::Cyan());
     button.resize(110, 30);
