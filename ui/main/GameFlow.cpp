@@ -51,7 +51,7 @@ void winMain::Event_Opening() {
     GameModePopup->setCurrentIndex(DefaultGameModeChoice);
 
     const int64_t side = FleetTable()[DefaultBoardSizeChoice].side;
-    StartGame(std::make_unique<BroadsiderGame>(side, side, GameModeChoices[DefaultGameModeChoice].mode, *mRandom));
+    ReplaceGame(std::make_unique<BroadsiderGame>(side, side, GameModeChoices[DefaultGameModeChoice].mode, *mRandom));
     Log(QStringLiteral("Opening: Game created, Mode=%1, State=%2").arg(mGame->Mode()).arg(mGame->State()));
     Log(QStringLiteral("Opening: GridSize=%1").arg(mGame->GridSize()));
     UpdateDisplay();
@@ -60,7 +60,7 @@ void winMain::Event_Opening() {
 // The program ends with the window; a computer move still waiting is never made.
 // A new game replaces the old one; the pointer's cell is forgotten and the keyboard
 // cursor waits, hidden, on the top-left cell.
-void winMain::StartGame(std::unique_ptr<BroadsiderGame> game) {
+void winMain::ReplaceGame(std::unique_ptr<BroadsiderGame> game) {
     mGame = std::move(game);
     GameCanvas->SetGame(mGame.get());
     ComputerCanvas->SetGame(mGame.get());
@@ -216,7 +216,7 @@ void winMain::NewGameButton_Pressed() {
     GameCanvas->resize(mode.gameCanvasWidth, GameCanvas->height());
     setWindowTitle(QString::fromUtf8(mode.windowTitle));
 
-    StartGame(std::make_unique<BroadsiderGame>(board.side, board.side, mode.mode, *mRandom));
+    ReplaceGame(std::make_unique<BroadsiderGame>(board.side, board.side, mode.mode, *mRandom));
     SetComputerTurnPending(false);   // a move scheduled for the old game is dropped with it
     GameCanvas->setFocus();
     UpdateDisplay();

@@ -86,7 +86,7 @@ private:
     void Event_Closing();
 
     // Game flow
-    void StartGame(std::unique_ptr<BroadsiderGame> game);
+    void ReplaceGame(std::unique_ptr<BroadsiderGame> game);
     void ActOnCell(int64_t row, int64_t col, const QString& source);
     void MoveCursor(int64_t rowStep, int64_t colStep);
     void UseCursor();
