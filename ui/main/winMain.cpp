@@ -110,6 +110,13 @@ winMain::winMain(MonotonicClock& clock, RandomSource& random, QWidget* parent)
     Event_Opening();
 }
 
+// The boards outlive this object's own part while the window is taken down, and losing
+// the focus then must not reach handlers of a window that is no more.
+winMain::~winMain() {
+    GameCanvas->disconnect(this);
+    ComputerCanvas->disconnect(this);
+}
+
 void winMain::CreateControls(QWidget* client) {
     PlacementInstructionLabel = AddLabel(client, "PlacementInstructionLabel", {540, 432, 240, 90},
                                          SystemFont(Weight::Bold, 12), Lines::Many);
