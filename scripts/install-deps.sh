@@ -22,6 +22,8 @@ packages="
     at-spi2-core
     python3-pyatspi
     time
+    valgrind
+    xdotool
     desktop-file-utils
     appstream
 "

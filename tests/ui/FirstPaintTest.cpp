@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 
@@ -51,11 +52,14 @@ TEST_F(FirstPaint, AnActionGivenAfterTheFirstPaintWaitsForTheNext) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return ran.size() == 2; }, Patience));
 }
 
-TEST_F(FirstPaint, AWindowGoneBeforeItsPaintRunsNothing) {
+// The actions belong to the window: one closed between its paint and the next round of
+// the event loop takes them along.
+TEST_F(FirstPaint, AWindowGoneBeforeItsActionsRanRunsNone) {
     Record(*window, 1);
-    window->show();
+    QImage picture(40, 30, QImage::Format_ARGB32);
+    window->render(&picture);
     window.reset();
-    QTest::qWait(50);   // long enough for a stray action to run; none may
+    QCoreApplication::processEvents();
     EXPECT_TRUE(ran.empty());
 }
 
