@@ -17,6 +17,8 @@
 #                 after its first paint; the game in placement, on the player's turn
 #                 and after a game has ended (driven there with xdotool), with the
 #                 processor time used meanwhile (/proc/PID/schedstat)
+#                 Qt wakes every program once about 30 s after its start, the floor too:
+#                 0.1 per second in the window that holds that moment is Qt's, not ours
 #
 # Usage: bench/startup/measure-startup.sh <build-dir> [runs] [game-program]
 # Without a display it runs itself under xvfb-run, or else on Qt's offscreen platform
