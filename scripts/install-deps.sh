@@ -23,7 +23,6 @@ packages="
     python3-pyatspi
     time
     valgrind
-    xdotool
     desktop-file-utils
     appstream
 "
