@@ -110,6 +110,10 @@ winMain::winMain(MonotonicClock& clock, RandomSource& random, QWidget* parent)
     Event_Opening();
 }
 
+// The board loses the keyboard focus as the window is taken down, when the window is
+// half gone and can no longer take the news.
+winMain::~winMain() { disconnect(GameCanvas, &BoardCanvas::FocusChanged, this, nullptr); }
+
 void winMain::CreateControls(QWidget* client) {
     PlacementInstructionLabel = AddLabel(client, "PlacementInstructionLabel", {540, 432, 240, 90},
                                          SystemFont(Weight::Bold, 12), Lines::Many);

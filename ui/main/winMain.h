@@ -38,6 +38,7 @@ class winMain : public QMainWindow {
 public:
     explicit winMain(MonotonicClock& clock = SteadyClock(), RandomSource& random = SharedRandom(),
                      QWidget* parent = nullptr);
+    ~winMain() override;
 
     // What the window holds, for reading.
     const BroadsiderGame* Game() const { return mGame.get(); }
