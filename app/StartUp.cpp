@@ -2,6 +2,9 @@
 
 #include <QApplication>
 
+#include "LazyIconEngine.h"
+#include "ui/widgets/FirstPaint.h"
+
 namespace broadsider {
 
 void PrepareToolkit() {
@@ -17,11 +20,14 @@ void PrepareToolkit() {
 }
 
 QIcon ApplicationIcon() {
-    QIcon icon;
-    for (const int side : {16, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/broadsider-%1.png").arg(side), QSize(side, side));
-    }
-    return icon;
+    return QIcon(new LazyIconEngine(QStringLiteral(":/icons/broadsider-%1.png"), {16, 32, 48, 64, 128, 256}));
+}
+
+// The window manager shows the icon beside the title and in the task bar, which the
+// window has before its content anyway; the pictures are decoded once the first screen
+// is up instead of before it.
+void SetWindowIconAfterFirstPaint(QWidget& window) {
+    AfterFirstPaint(window, [] { QApplication::setWindowIcon(ApplicationIcon()); });
 }
 
 }  // namespace broadsider

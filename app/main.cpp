@@ -7,11 +7,11 @@ int main(int argc, char* argv[]) {
     broadsider::PrepareToolkit();
     broadsider::App app(argc, argv);
     app.SetIdentity(broadsider::BroadsiderIdentity);
-    app.setWindowIcon(broadsider::ApplicationIcon());
 
     auto* menuBar = new broadsider::MainMenuBar;
     broadsider::winMain window;
     window.setMenuBar(menuBar);
+    broadsider::SetWindowIconAfterFirstPaint(window);
     window.show();
     return app.exec();
 }

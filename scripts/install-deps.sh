@@ -22,6 +22,7 @@ packages="
     at-spi2-core
     python3-pyatspi
     time
+    valgrind
     desktop-file-utils
     appstream
 "

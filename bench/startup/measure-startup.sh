@@ -1,25 +1,37 @@
 #!/bin/sh
-# Start-up time, peak memory and idle processor time of the game, measured beside a
-# minimal Qt Widgets program that opens an empty 800 x 636 window. The two run in
-# turn, several times each; the medians and their ratios are printed.
+# Start-up cost and cost at rest of the game, measured in one run beside two yardsticks:
+# the floor, a Qt Widgets window that shows one label and one button (any Qt window that
+# draws text pays for the font database), and an empty Qt window.
 #
-#   start-up   time from the start of the process to its first painted window, as the
-#              program itself logs it (category broadsider.startup)
-#   start CPU  processor time used up to that first paint, from the same log line; it
-#              varies less than the wall-clock figure on a busy machine
-#   memory     peak resident set size, from /usr/bin/time -v
-#   idle       processor time used while the window sits idle after its first paint,
-#              in milliseconds per second
+#   start-up      time from the start of the process to its first painted window, as
+#                 the program itself logs it (category broadsider.startup), median of runs
+#   start CPU     processor time used up to that first paint, from the same log line
+#   peak memory   peak resident set size, from /usr/bin/time -v, median of runs
+#   instructions  instructions executed up to the first paint, counted by valgrind's
+#                 callgrind: it dumps its counts on entering FirstPaintReport::Report,
+#                 which runs once, at the first paint; the run is then ended. QHash's
+#                 seed is fixed, so the count is the same from run to run up to the
+#                 game's random fleet and the X server's timing (a few in 10,000)
+#   wake-ups      voluntary context switches of all the program's threads per second,
+#                 from /proc/PID/task/*/status, over rest_seconds of waiting: the floor
+#                 after its first paint; the game in placement, on the player's turn
+#                 and after a game has ended (driven there with xdotool), with the
+#                 processor time used meanwhile (/proc/PID/schedstat)
+#                 Qt wakes every program once about 30 s after its start, the floor too:
+#                 0.1 per second in the window that holds that moment is Qt's, not ours
 #
 # Usage: bench/startup/measure-startup.sh <build-dir> [runs] [game-program]
-# Without a display it runs itself under xvfb-run, or else on Qt's offscreen platform.
+# Without a display it runs itself under xvfb-run, or else on Qt's offscreen platform
+# (where the instructions and wake-ups are not measured). Without valgrind or xdotool
+# those parts are skipped with a message.
 set -eu
 
 build=${1:?usage: measure-startup.sh <build-dir> [runs] [game-program]}
 runs=${2:-7}
 game=${3:-$build/app/broadsider}
-minimal=$build/bench/startup/minimal_window
-idle_seconds=2   # how long each window sits idle after its first paint
+floor=$build/bench/startup/text_floor_window
+empty=$build/bench/startup/minimal_window
+rest_seconds=10
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     if command -v xvfb-run > /dev/null; then
@@ -27,8 +39,10 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
     fi
     export QT_QPA_PLATFORM=offscreen
 fi
+on_x11=no
+[ -n "${DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-xcb}" = xcb ] && on_x11=yes
 
-for program in "$game" "$minimal"; do
+for program in "$game" "$floor" "$empty"; do
     if [ ! -x "$program" ]; then
         echo "measure-startup: $program is missing; build it first" >&2
         exit 1
@@ -36,40 +50,53 @@ for program in "$game" "$minimal"; do
 done
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+running=""
+cleanup() {
+    for pid in $running; do kill "$pid" 2> /dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
 
-# One run of a program: appends "start-up-ms peak-kB idle-ms-per-s start-cpu-ms" to a
-# results file.
-# Idle processor time comes from the kernel's nanosecond count in /proc/PID/schedstat,
-# read once the window is painted and again after idle_seconds.
-measure() {
-    program=$1
-    results=$2
-    QT_LOGGING_RULES="broadsider.startup.info=true" \
-        /usr/bin/time -v -o "$work/time" "$program" > /dev/null 2> "$work/log" &
-    time_pid=$!
+# Waits until file $1 holds a line matching $2; fails after about 60 s.
+wait_for_line() {
     tries=0
-    until grep -q "first paint after" "$work/log"; do
+    until grep -q "$2" "$1" 2> /dev/null; do
         tries=$((tries + 1))
-        if [ "$tries" -gt 200 ]; then
-            echo "measure-startup: $program logged no first paint" >&2
-            kill "$time_pid" 2> /dev/null || true
+        if [ "$tries" -gt 1200 ]; then
+            echo "measure-startup: no \"$2\" in $1" >&2
             exit 1
         fi
         sleep 0.05
     done
-    pid=$(tr -d " " < "/proc/$time_pid/task/$time_pid/children")
-    busy_before=$(cut -d' ' -f1 "/proc/$pid/schedstat")
-    sleep "$idle_seconds"
-    busy_after=$(cut -d' ' -f1 "/proc/$pid/schedstat")
-    kill -TERM "$pid"
-    wait "$time_pid" || true
+}
 
+# The process that a wrapper ($1: /usr/bin/time, valgrind) started.
+child_of() {
+    tr -d " " < "/proc/$1/task/$1/children"
+}
+
+# ---- start-up time, processor time and peak memory ---------------------------------
+
+# One run of a program: appends "start-up-ms peak-kB start-cpu-ms" to a results file.
+# The program runs on for a second after its first paint, so that the work that waits
+# for the first paint counts in its peak memory.
+time_and_memory() {
+    program=$1
+    results=$2
+    : > "$work/log"
+    QT_LOGGING_RULES="broadsider.startup.info=true" \
+        /usr/bin/time -v -o "$work/time" "$program" > /dev/null 2> "$work/log" &
+    time_pid=$!
+    running=$time_pid
+    wait_for_line "$work/log" "first paint after"
+    sleep 1
+    kill -TERM "$(child_of "$time_pid")"
+    { wait "$time_pid" || true; } 2> /dev/null
+    running=""
     startup=$(sed -n 's/.*first paint after \([0-9.]*\) ms.*/\1/p' "$work/log")
     start_cpu=$(sed -n 's/.*first paint after .*, \([0-9.]*\) ms of processor time.*/\1/p' "$work/log")
     peak=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time")
-    awk -v s="$startup" -v p="$peak" -v b="$busy_before" -v a="$busy_after" -v t="$idle_seconds" -v c="$start_cpu" \
-        'BEGIN { printf "%s %s %.3f %s\n", s, p, (a - b) / 1e6 / t, c }' >> "$results"
+    echo "$startup $peak $start_cpu" >> "$results"
 }
 
 median() {   # column number, results file
@@ -78,21 +105,157 @@ median() {   # column number, results file
 
 i=0
 while [ "$i" -lt "$runs" ]; do
-    measure "$minimal" "$work/minimal"
-    measure "$game" "$work/game"
+    time_and_memory "$floor" "$work/floor"
+    time_and_memory "$empty" "$work/empty"
+    time_and_memory "$game" "$work/game"
     i=$((i + 1))
 done
 
-m_start=$(median 1 "$work/minimal"); g_start=$(median 1 "$work/game")
-m_peak=$(median 2 "$work/minimal"); g_peak=$(median 2 "$work/game")
-m_idle=$(median 3 "$work/minimal"); g_idle=$(median 3 "$work/game")
-m_cpu=$(median 4 "$work/minimal"); g_cpu=$(median 4 "$work/game")
+# ---- instructions to the first paint -------------------------------------------------
 
-echo "Start-up of $(basename "$game") beside an empty Qt window; medians of $runs runs each, platform ${QT_QPA_PLATFORM:-xcb}"
-printf '%-16s %14s %16s %18s %16s\n' "" "start-up (ms)" "peak memory (kB)" "idle CPU (ms/s)" "start CPU (ms)"
-printf '%-16s %14s %16s %18s %16s\n' "minimal window" "$m_start" "$m_peak" "$m_idle" "$m_cpu"
-printf '%-16s %14s %16s %18s %16s\n' "$(basename "$game")" "$g_start" "$g_peak" "$g_idle" "$g_cpu"
-awk -v gs="$g_start" -v ms="$m_start" -v gp="$g_peak" -v mp="$m_peak" -v gc="$g_cpu" -v mc="$m_cpu" 'BEGIN {
-    printf "%-16s %14.2f %16.2f %18s %16.2f\n", "ratio", gs / ms, gp / mp, "", gc / mc
-    printf "%-16s %14s %16s\n", "goal", "<= 1.20", "<= 1.15"
+# Prints the instructions a program executes up to its first paint, or "-".
+instructions() {
+    program=$1
+    out=$work/callgrind
+    rm -f "$out".*
+    QT_HASH_SEED=0 QT_LOGGING_RULES="broadsider.startup.info=true" \
+        valgrind --tool=callgrind --dump-before='broadsider::FirstPaintReport::Report*' \
+        --callgrind-out-file="$out.%p" "$program" > /dev/null 2> "$work/valgrind" &
+    valgrind_pid=$!
+    running=$valgrind_pid
+    tries=0
+    until ls "$out".*.1 > /dev/null 2>&1 && grep -q "^totals:" "$out".*.1; do
+        tries=$((tries + 1))
+        if [ "$tries" -gt 1200 ]; then
+            echo "measure-startup: callgrind never reached the first paint of $program" >&2
+            exit 1
+        fi
+        sleep 0.1
+    done
+    kill -TERM "$valgrind_pid"
+    { wait "$valgrind_pid" || true; } 2> /dev/null
+    running=""
+    sed -n 's/^totals: *//p' "$out".*.1
+}
+
+floor_ir=-
+game_ir=-
+if [ "$on_x11" = no ]; then
+    echo "measure-startup: instructions are counted on X11 only" >&2
+elif ! command -v valgrind > /dev/null; then
+    echo "measure-startup: valgrind is missing; instructions not counted" >&2
+else
+    floor_ir=$(instructions "$floor")
+    game_ir=$(instructions "$game")
+fi
+
+# ---- wake-ups at rest ---------------------------------------------------------------
+
+# Voluntary context switches of all threads of process $1 so far.
+switches() {
+    cat /proc/"$1"/task/*/status | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'
+}
+
+# Prints "wake-ups-per-second cpu-ms-per-second" for process $1 over rest_seconds.
+at_rest() {
+    switches_before=$(switches "$1")
+    busy_before=$(cut -d' ' -f1 "/proc/$1/schedstat")
+    sleep "$rest_seconds"
+    switches_after=$(switches "$1")
+    busy_after=$(cut -d' ' -f1 "/proc/$1/schedstat")
+    awk -v s0="$switches_before" -v s1="$switches_after" -v b0="$busy_before" -v b1="$busy_after" -v t="$rest_seconds" \
+        'BEGIN { printf "%.1f %.3f", (s1 - s0) / t, (b1 - b0) / 1e6 / t }'
+}
+
+# Starts program $1 with the game's flow log on; sets started_pid once it has painted.
+start_resting() {
+    : > "$work/restlog"
+    QT_LOGGING_RULES="broadsider.startup.info=true;broadsider.flow.debug=true" "$1" > /dev/null 2> "$work/restlog" &
+    started_pid=$!
+    running=$started_pid
+    wait_for_line "$work/restlog" "first paint after"
+    sleep 1   # past what waits for the first paint
+}
+
+stop_resting() {
+    kill -TERM "$started_pid"
+    { wait "$started_pid" || true; } 2> /dev/null
+    running=""
+}
+
+# Clicks the game's client area at (x, y); the menu bar sits above the client area.
+click() {
+    xdotool mousemove --window "$window" "$1" $(($2 + menu_bar)) click 1
+    sleep 0.3
+}
+
+# Clicks cell (row, column) of the 8x8 board, which starts 20 + 30 pixels into the
+# client area, in cells of 50 pixels.
+click_cell() {
+    click $((20 + 30 + $2 * 50 + 25)) $((20 + 30 + $1 * 50 + 25))
+}
+
+# Clicks the board's margin, off the grid, which changes nothing, and checks that the
+# flow log then reports the game in state $1.
+expect_state() {
+    : > "$work/restlog"
+    click 25 25
+    wait_for_line "$work/restlog" "Game State="
+    if ! grep -q "Game State=$1" "$work/restlog"; then
+        echo "measure-startup: the game is not in state $1: $(grep "Game State=" "$work/restlog")" >&2
+        exit 1
+    fi
+    sleep 1   # past the click's release and repaints
+}
+
+floor_rest="- -"
+placement_rest="- -"
+turn_rest="- -"
+over_rest="- -"
+if [ "$on_x11" = no ]; then
+    echo "measure-startup: wake-ups are counted on X11 only" >&2
+else
+    start_resting "$floor"
+    floor_rest=$(at_rest "$started_pid")
+    stop_resting
+
+    start_resting "$game"
+    placement_rest=$(at_rest "$started_pid")
+    if command -v xdotool > /dev/null; then
+        window=$(xdotool search --sync --onlyvisible --pid "$started_pid" | head -n 1)
+        menu_bar=$(($(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p') - 636))
+        for row in 0 2 4 6; do click_cell "$row" 0; done   # the fleet of four ships, lying flat
+        expect_state 1
+        turn_rest=$(at_rest "$started_pid")
+        click 725 355   # Show Solution: the player gives the duel up
+        expect_state 3
+        over_rest=$(at_rest "$started_pid")
+    else
+        echo "measure-startup: xdotool is missing; the game is measured at rest in placement only" >&2
+    fi
+    stop_resting
+fi
+
+# ---- the table -----------------------------------------------------------------------
+
+echo "Start-up of $(basename "$game") beside a Qt window with one label and one button (the floor);"
+echo "medians of $runs runs each, platform ${QT_QPA_PLATFORM:-xcb}"
+row() { printf '%-16s %14s %16s %16s %14s\n' "$@"; }
+row "" "start-up (ms)" "start CPU (ms)" "peak memory (kB)" "instructions"
+row "floor" "$(median 1 "$work/floor")" "$(median 3 "$work/floor")" "$(median 2 "$work/floor")" "$floor_ir"
+row "empty window" "$(median 1 "$work/empty")" "$(median 3 "$work/empty")" "$(median 2 "$work/empty")" ""
+row "$(basename "$game")" "$(median 1 "$work/game")" "$(median 3 "$work/game")" "$(median 2 "$work/game")" "$game_ir"
+awk -v gs="$(median 1 "$work/game")" -v fs="$(median 1 "$work/floor")" \
+    -v gc="$(median 3 "$work/game")" -v fc="$(median 3 "$work/floor")" \
+    -v gp="$(median 2 "$work/game")" -v fp="$(median 2 "$work/floor")" -v gi="$game_ir" -v fi="$floor_ir" 'BEGIN {
+    instructions = (fi == "-") ? "-" : sprintf("%.2f", gi / fi)
+    printf "%-16s %14.2f %16.2f %16.2f %14s\n", "ratio to floor", gs / fs, gc / fc, gp / fp, instructions
+    printf "%-16s %14s %16s %16s %14s\n", "goal", "", "", "<= 1.05", "<= 1.05"
 }'
+echo
+echo "At rest for $rest_seconds s (goal: no wake-ups)"
+printf '%-32s %14s %14s\n' "" "wake-ups (/s)" "CPU (ms/s)"
+printf '%-32s %14s %14s\n' "floor" $floor_rest
+printf '%-32s %14s %14s\n' "$(basename "$game"), placing the fleet" $placement_rest
+printf '%-32s %14s %14s\n' "$(basename "$game"), the player's turn" $turn_rest
+printf '%-32s %14s %14s\n' "$(basename "$game"), the game over" $over_rest

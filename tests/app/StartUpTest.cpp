@@ -1,6 +1,9 @@
+#include <QApplication>
 #include <QFile>
 #include <QIcon>
 #include <QPixmap>
+#include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +22,37 @@ TEST(StartUpTest, ApplicationIconHasAPictureInEverySize) {
         EXPECT_EQ(picture.size(), QSize(side, side));
         EXPECT_TRUE(QFile::exists(QStringLiteral(":/icons/broadsider-%1.png").arg(side))) << side;
     }
+}
+
+// Sizes between those drawn are shrunk from the next larger picture; nothing is enlarged.
+TEST(StartUpTest, ApplicationIconFitsOtherSizesWithoutEnlarging) {
+    const struct {
+        QSize asked;
+        QSize given;
+    } cases[] = {
+        {{24, 24}, {24, 24}},
+        {{8, 8}, {8, 8}},
+        {{40, 20}, {20, 20}},
+        {{512, 512}, {256, 256}},
+    };
+    const QIcon icon = ApplicationIcon();
+    for (const auto& c : cases) {
+        EXPECT_EQ(icon.actualSize(c.asked), c.given) << c.asked.width() << "x" << c.asked.height();
+        EXPECT_EQ(icon.pixmap(c.asked, 1.0).size(), c.given) << c.asked.width() << "x" << c.asked.height();
+    }
+}
+
+// The window icon comes once the first screen is up, and then in every size.
+TEST(StartUpTest, WindowIconIsSetAfterTheFirstPaint) {
+    QWidget window;
+    SetWindowIconAfterFirstPaint(window);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QApplication::windowIcon().isNull());
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::windowIcon().isNull(); }, 5000));
+    EXPECT_EQ(window.windowIcon().availableSizes().size(), 6);
+    QApplication::setWindowIcon(QIcon());
 }
 
 }  // namespace

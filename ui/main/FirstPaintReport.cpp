@@ -1,14 +1,13 @@
 #include "FirstPaintReport.h"
 
-#include <QEvent>
 #include <QFile>
 #include <QLoggingCategory>
-#include <QTimer>
-#include <QWidget>
 
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
+
+#include "ui/widgets/FirstPaint.h"
 
 namespace broadsider {
 
@@ -44,25 +43,12 @@ double ProcessorMilliseconds() {
 }  // namespace
 
 void FirstPaintReport::Watch(QWidget& window) {
-    if (lcStartup().isInfoEnabled()) new FirstPaintReport(window);
-}
-
-FirstPaintReport::FirstPaintReport(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
-
-bool FirstPaintReport::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Paint) {
-        watched->removeEventFilter(this);
-        // Report from the event loop's next round, once the whole window is painted and
-        // shown, not when its first widget starts painting.
-        QTimer::singleShot(0, this, &FirstPaintReport::Report);
-    }
-    return false;
+    if (lcStartup().isInfoEnabled()) AfterFirstPaint(window, &FirstPaintReport::Report);
 }
 
 void FirstPaintReport::Report() {
     qCInfo(lcStartup, "first paint after %.1f ms, %.1f ms of processor time", MillisecondsSinceProcessStart(),
            ProcessorMilliseconds());
-    deleteLater();
 }
 
 }  // namespace broadsider

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QObject>
-
 class QWidget;
 
 namespace broadsider {
@@ -11,18 +9,15 @@ namespace broadsider {
 // process had used by then. The category is broadsider.startup, info level, quiet
 // unless switched on with QT_LOGGING_RULES="broadsider.startup.info=true"; quiet, it
 // costs nothing.
-class FirstPaintReport : public QObject {
-    Q_OBJECT
-
+//
+// Report() runs at the first paint and at no other time, so the start-up benchmark
+// counts the instructions up to it (valgrind's callgrind, --dump-before on Report).
+class FirstPaintReport {
 public:
     static void Watch(QWidget& window);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    explicit FirstPaintReport(QWidget& window);
-    void Report();
+    static void Report();
 };
 
 }  // namespace broadsider
