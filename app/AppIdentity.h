@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/BroadsiderVersion.h"
+
 namespace broadsider {
 
 enum class ReleaseStage { Development, Alpha, Beta, Final };
@@ -18,9 +20,15 @@ struct AppIdentity {
     const char* DesktopFileName;   // the desktop entry, icon and AppStream id
 };
 
-inline constexpr AppIdentity BroadsiderIdentity{
-    1, 1, 0, 0, ReleaseStage::Final, "Vantor Software", "1.1.0.0", "Vantor Broadsider",
-    "example.vantor_software.Broadsider"};
+inline constexpr AppIdentity BroadsiderIdentity{BroadsiderVersion::Major,
+                                                BroadsiderVersion::Minor,
+                                                BroadsiderVersion::Patch,
+                                                BroadsiderVersion::NonRelease,
+                                                ReleaseStage::Final,
+                                                "Vantor Software",
+                                                BroadsiderVersion::Text,
+                                                "Vantor Broadsider",
+                                                "example.vantor_software.Broadsider"};
 
 // Hands the identity to the toolkit: organisation and application name, version, and
 // the desktop entry that window managers match the windows to.

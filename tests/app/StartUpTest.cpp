@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/AppIdentity.h"
 #include "app/StartUp.h"
 
 namespace broadsider::testing {
@@ -53,6 +54,27 @@ TEST(StartUpTest, WindowIconIsSetAfterTheFirstPaint) {
     ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::windowIcon().isNull(); }, 5000));
     EXPECT_EQ(window.windowIcon().availableSizes().size(), 6);
     QApplication::setWindowIcon(QIcon());
+}
+
+// The version numbers come from the build; they must stay those the program has always
+// carried, in every form the toolkit and the About window read.
+TEST(StartUpTest, IdentityCarriesVersionOnePointOne) {
+    const AppIdentity& identity = BroadsiderIdentity;
+    const struct {
+        const char* what;
+        int actual, expected;
+    } numbers[] = {{"major", identity.MajorVersion, 1},
+                   {"minor", identity.MinorVersion, 1},
+                   {"patch", identity.BugVersion, 0},
+                   {"non-release", identity.NonReleaseVersion, 0}};
+    for (const auto& number : numbers) EXPECT_EQ(number.actual, number.expected) << number.what;
+    EXPECT_STREQ(identity.VersionText, "1.1.0.0");
+    EXPECT_EQ(identity.Stage, ReleaseStage::Final);
+
+    PublishIdentity(identity);
+    EXPECT_EQ(QCoreApplication::applicationVersion(), "1.1.0.0");
+    EXPECT_EQ(QCoreApplication::organizationName(), "Vantor Software");
+    EXPECT_EQ(QCoreApplication::applicationName(), "Vantor Broadsider");
 }
 
 }  // namespace
