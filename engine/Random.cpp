@@ -1,32 +1,19 @@
 #include "Random.h"
 
-#include <random>
-
 namespace broadsider {
 
-namespace {
+int64_t SeededRandom::InRange(int64_t low, int64_t high) {
+    if (high <= low) return low;
+    return std::uniform_int_distribution<int64_t>(low, high)(mEngine);
+}
 
-class MersenneTwisterRandom : public RandomSource {
-public:
-    MersenneTwisterRandom() {
-        std::random_device device;
-        std::seed_seq seed{device(), device(), device(), device()};
-        mEngine.seed(seed);
-    }
-
-    int64_t InRange(int64_t low, int64_t high) override {
-        if (high <= low) return low;
-        return std::uniform_int_distribution<int64_t>(low, high)(mEngine);
-    }
-
-private:
-    std::mt19937_64 mEngine;
-};
-
-}  // namespace
+uint64_t UnpredictableSeed() {
+    std::random_device device;
+    return (uint64_t{device()} << 32) ^ uint64_t{device()};
+}
 
 RandomSource& SharedRandom() {
-    static MersenneTwisterRandom generator;
+    static SeededRandom generator(UnpredictableSeed());
     return generator;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 
 namespace broadsider {
 
@@ -12,6 +13,20 @@ public:
     // A uniformly drawn integer from low to high, both ends included.
     virtual int64_t InRange(int64_t low, int64_t high) = 0;
 };
+
+// A Mersenne Twister started from a seed: the same seed gives the same draws on every
+// run, so a seeded session, a test or a screenshot can be played again exactly.
+class SeededRandom : public RandomSource {
+public:
+    explicit SeededRandom(uint64_t seed) : mEngine(seed) {}
+
+    int64_t InRange(int64_t low, int64_t high) override;
+
+private:
+    std::mt19937_64 mEngine;
+};
+
+uint64_t UnpredictableSeed();   // different on every call, from the system's entropy
 
 RandomSource& SharedRandom();   // the process-wide generator, seeded unpredictably
 

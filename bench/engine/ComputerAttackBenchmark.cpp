@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/BroadsiderGame.h"
-#include "tests/support/SeededRandom.h"
+#include "engine/Random.h"
 
 namespace broadsider {
 namespace {
@@ -41,7 +41,7 @@ private:
         ++mDuels;
     }
 
-    testing::SeededRandom mRandom;
+    SeededRandom mRandom;
     std::unique_ptr<BroadsiderGame> mGame;
     int64_t mDuels = 0;
 };

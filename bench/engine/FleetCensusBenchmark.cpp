@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/BroadsiderGame.h"
-#include "tests/support/SeededRandom.h"
+#include "engine/Random.h"
 
 namespace broadsider {
 namespace {
@@ -16,7 +16,7 @@ int64_t TotalCruisers(const BroadsiderGame& game) { return game.GetTotalShipCoun
 int64_t FoundCruisers(const BroadsiderGame& game) { return game.GetFoundShipCountBySize(3); }
 
 BroadsiderGame HalfSolvedPuzzle() {
-    testing::SeededRandom random(7);
+    SeededRandom random(7);
     BroadsiderGame puzzle(10, 10, GameMode::Puzzle, random);
     for (int64_t i = 0; i < 100; i += 2) puzzle.RevealCell(i / 10, i % 10);
     return puzzle;

@@ -3,14 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/BroadsiderGame.h"
-#include "tests/support/SeededRandom.h"
+#include "engine/Random.h"
 
 namespace broadsider {
 namespace {
 
 void BM_GeneratePuzzle(benchmark::State& state) {
     const int64_t side = state.range(0);
-    testing::SeededRandom random(99);
+    SeededRandom random(99);
     int64_t shipsPlaced = 0;
     for (auto _ : state) {
         const BroadsiderGame puzzle(side, side, GameMode::Puzzle, random);

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "engine/BroadsiderGame.h"
-#include "tests/support/SeededRandom.h"
+#include "engine/Random.h"
 #include "ui/render/BoardPainter.h"
 #include "ui/render/QtDrawingContext.h"
 
@@ -45,7 +45,7 @@ std::unique_ptr<BroadsiderGame> BusiestBoard(RandomSource& random) {
 
 void BM_PaintMainBoard(benchmark::State& state) {
     const double ratio = static_cast<double>(state.range(0)) / 100;
-    testing::SeededRandom random(1110);
+    SeededRandom random(1110);
     const std::unique_ptr<BroadsiderGame> game = BusiestBoard(random);
     QImage image(qRound(kCanvasSide * ratio), qRound(kCanvasSide * ratio), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);

@@ -9,7 +9,7 @@
 #include "GalleryRendering.h"
 #include "GalleryScenes.h"
 #include "engine/FleetTable.h"
-#include "tests/support/SeededRandom.h"
+#include "engine/Random.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {
@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    broadsider::testing::SeededRandom random(1110);   // the same pictures every run
+    broadsider::SeededRandom random(1110);   // the same pictures every run
     int failures = 0;
     for (const broadsider::BoardFleets& board : broadsider::FleetTable()) {
         const int64_t size = board.side;

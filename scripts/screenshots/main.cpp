@@ -10,10 +10,10 @@
 #include <cstdio>
 #include <iterator>
 
-#include "SeededRandom.h"
 #include "app/AppIdentity.h"
 #include "app/MainMenuBar.h"
 #include "app/StartUp.h"
+#include "engine/Random.h"
 #include "FakeClock.h"
 #include "engine/FleetTable.h"
 #include "ui/main/GameChoices.h"
@@ -108,7 +108,7 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(folder.path());
 
     testing::FakeClock clock;
-    testing::SeededRandom random(1805);
+    SeededRandom random(1805);
     winMain window(clock, random);
     window.setMenuBar(new MainMenuBar);
     window.show();

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "SeededRandom.h"
+#include "engine/Random.h"
 #include "ShellFixture.h"
 #include "app/MainMenuBar.h"
 #include "FakeClock.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixtures.h"
-#include "SeededRandom.h"
+#include "engine/Random.h"
 
 namespace broadsider::testing {
 namespace {

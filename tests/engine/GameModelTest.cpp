@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "GameFixtures.h"
-#include "SeededRandom.h"
 #include "engine/FleetTable.h"
+#include "engine/Random.h"
 
 namespace broadsider::testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "GameFixtures.h"
 #include "CaseNames.h"
-#include "SeededRandom.h"
+#include "engine/Random.h"
 
 namespace broadsider::testing {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "GamePrinters.h"
 #include "ScriptedRandom.h"
-#include "SeededRandom.h"
 #include "engine/BroadsiderGame.h"
+#include "engine/Random.h"
 
 namespace broadsider::testing {
 

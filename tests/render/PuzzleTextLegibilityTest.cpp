@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "SeededRandom.h"
 #include "engine/BroadsiderGame.h"
 #include "engine/FleetTable.h"
+#include "engine/Random.h"
 #include "ui/render/BoardPainter.h"
 #include "ui/render/QtDrawingContext.h"
 

@@ -8,7 +8,7 @@
 
 #include "FakeClock.h"
 #include "ScriptedRandom.h"
-#include "SeededRandom.h"
+#include "engine/Random.h"
 #include "WindowDriver.h"
 #include "ui/main/winMain.h"
 

@@ -10,7 +10,7 @@
 #include "QtPrinters.h"
 
 #include "FakeClock.h"
-#include "SeededRandom.h"
+#include "engine/Random.h"
 #include "WindowDriver.h"
 #include "ui/main/winMain.h"
 #include "ui/widgets/CustomButton.h"
@@ -19,7 +19,6 @@ namespace broadsider {
 namespace {
 
 using testing::FakeClock;
-using testing::SeededRandom;
 using testing::WindowDriver;
 
 class MainWindowLayout : public ::testing::Test {

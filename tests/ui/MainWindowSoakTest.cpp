@@ -11,7 +11,7 @@
 
 #include "FakeClock.h"
 #include "QtPrinters.h"
-#include "SeededRandom.h"
+#include "engine/Random.h"
 #include "WindowDriver.h"
 #include "ui/main/winMain.h"
 
@@ -19,7 +19,6 @@ namespace broadsider {
 namespace {
 
 using testing::FakeClock;
-using testing::SeededRandom;
 using testing::WindowDriver;
 
 struct Action {

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "FakeClock.h"
-#include "SeededRandom.h"
+#include "engine/Random.h"
 #include "X11Tests.h"
 #include "app/MainMenuBar.h"
 #include "ui/dialogs/SecondaryWindows.h"
