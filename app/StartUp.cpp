@@ -3,6 +3,8 @@
 #include <QApplication>
 
 #include "LazyIconEngine.h"
+#include "engine/Random.h"
+#include "ui/main/winMain.h"
 #include "ui/widgets/FirstPaint.h"
 
 namespace broadsider {
@@ -28,6 +30,12 @@ QIcon ApplicationIcon() {
 // is up instead of before it.
 void SetWindowIconAfterFirstPaint(QWidget& window) {
     AfterFirstPaint(window, [] { QApplication::setWindowIcon(ApplicationIcon()); });
+}
+
+uint64_t SessionSeed(const StartOptions& options) { return options.seed.value_or(UnpredictableSeed()); }
+
+void StartChosenGame(winMain& window, const StartOptions& options) {
+    if (options.game) window.StartGame(options.game->boardSizeRow, options.game->gameModeRow);
 }
 
 }  // namespace broadsider

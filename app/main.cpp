@@ -1,17 +1,31 @@
+#include <variant>
+
 #include "App.h"
+#include "CommandLine.h"
 #include "MainMenuBar.h"
 #include "StartUp.h"
+#include "engine/Random.h"
+#include "ui/dialogs/ProgramResources.h"
 #include "ui/main/winMain.h"
 
 int main(int argc, char* argv[]) {
-    broadsider::PrepareToolkit();
-    broadsider::App app(argc, argv);
-    app.SetIdentity(broadsider::BroadsiderIdentity);
+    using namespace broadsider;
+    // Read before the application object exists: help, version and refusals need no display.
+    const std::variant<StartOptions, EarlyExit> request = ReadCommandLine(ArgumentsOf(argc, argv));
+    if (const auto* early = std::get_if<EarlyExit>(&request)) return Finish(*early);
+    const StartOptions& options = std::get<StartOptions>(request);
 
-    auto* menuBar = new broadsider::MainMenuBar;
-    broadsider::winMain window;
+    PrepareToolkit();
+    App app(argc, argv);
+    app.SetIdentity(BroadsiderIdentity);
+    ReportResourcesFolder();
+
+    SeededRandom random(SessionSeed(options));
+    auto* menuBar = new MainMenuBar;
+    winMain window(SteadyClock(), random);
     window.setMenuBar(menuBar);
-    broadsider::SetWindowIconAfterFirstPaint(window);
+    SetWindowIconAfterFirstPaint(window);
+    StartChosenGame(window, options);
     window.show();
     return app.exec();
 }

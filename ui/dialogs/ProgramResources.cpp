@@ -2,8 +2,18 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
 
 namespace broadsider {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcStartup, "broadsider.startup", QtWarningMsg)
+
+QString DonationPicturePath() { return ResourcesFolder() + QStringLiteral("/DonatePayPal.png"); }
+
+}  // namespace
 
 QString ResourcesFolderFor(const QString& executableFolder) {
     return QDir::cleanPath(executableFolder + QLatin1Char('/') + QStringLiteral(BROADSIDER_RESOURCES_FROM_BINDIR));
@@ -13,8 +23,16 @@ QString ResourcesFolder() {
     return ResourcesFolderFor(QCoreApplication::applicationDirPath());
 }
 
+// Only a look at the file: the picture itself is read when the About window first needs it.
+void ReportResourcesFolder() {
+    if (!lcStartup().isInfoEnabled()) return;
+    const bool found = QFileInfo(DonationPicturePath()).isReadable();
+    qCInfo(lcStartup).noquote() << "resources folder" << ResourcesFolder() << (found ? "holds" : "lacks")
+                                << "DonatePayPal.png";
+}
+
 const QImage& DonationPicture() {
-    static const QImage picture(ResourcesFolder() + QStringLiteral("/DonatePayPal.png"));
+    static const QImage picture(DonationPicturePath());
     return picture;
 }
 

@@ -31,8 +31,8 @@ void Log(const QString& line) { qCDebug(lcFlow).noquote() << line; }
 constexpr double ComputerDelayMicroseconds = 1'500'000;
 
 template <typename Choices>
-const auto& ChosenRow(const Choices& choices, int row, int fallback) {
-    return row >= 0 && row < static_cast<int>(std::size(choices)) ? choices[row] : choices[fallback];
+int ValidRow(const Choices& choices, int row, int fallback) {
+    return row >= 0 && row < static_cast<int>(std::size(choices)) ? row : fallback;
 }
 
 // "Easy (6x6)" and the like.
@@ -208,10 +208,17 @@ void winMain::GameCanvas_MouseExit() {
 
 void winMain::UpdateTimer_Action() { CheckComputerTurn(); }
 
-void winMain::NewGameButton_Pressed() {
+void winMain::NewGameButton_Pressed() { StartGame(DifficultyPopup->currentIndex(), GameModePopup->currentIndex()); }
+
+void winMain::StartGame(int boardSizeRow, int gameModeRow) {
+    boardSizeRow = ValidRow(FleetTable(), boardSizeRow, DefaultBoardSizeChoice);
+    gameModeRow = ValidRow(GameModeChoices, gameModeRow, DefaultGameModeChoice);
+    DifficultyPopup->setCurrentIndex(boardSizeRow);
+    GameModePopup->setCurrentIndex(gameModeRow);
+    const BoardFleets& board = FleetTable()[boardSizeRow];
+    const GameModeChoice& mode = GameModeChoices[gameModeRow];
+
     SetStatusStyle(Qt::black, StatusPointSize);
-    const BoardFleets& board = ChosenRow(FleetTable(), DifficultyPopup->currentIndex(), DefaultBoardSizeChoice);
-    const GameModeChoice& mode = ChosenRow(GameModeChoices, GameModePopup->currentIndex(), DefaultGameModeChoice);
     ComputerCanvas->setVisible(mode.showsComputerBoard);
     GameCanvas->resize(mode.gameCanvasWidth, GameCanvas->height());
     setWindowTitle(QString::fromUtf8(mode.windowTitle));

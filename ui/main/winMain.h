@@ -53,6 +53,11 @@ public:
     bool UpdateTimerRunning() const;
     uint64_t ComputerTurnTime() const { return mComputerTurnTime; }   // on the clock, in microseconds
 
+    // Starts a new game of the board size and mode in these rows of the two popups, which
+    // then show them, as New Game does with the rows chosen; a row that is not in its
+    // popup stands for the opening one.
+    void StartGame(int boardSizeRow, int gameModeRow);
+
     // The handlers of the window's events and of its controls' events. Those that may
     // decline an event answer true when they consumed it.
     bool Event_KeyDown(const QString& key);
