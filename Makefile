@@ -4,6 +4,7 @@
 #   make test-sanitize   the same tests built with AddressSanitizer and UBSan
 #   make bench           build and run the benchmarks
 #   make install PREFIX=/usr/local
+#   make package         build the Debian package build/broadsider_<version>_<arch>.deb
 
 BUILD_DIR    ?= build
 SANITIZE_DIR ?= build-sanitize
@@ -13,7 +14,7 @@ CMAKE_ARGS   ?=
 
 CONFIGURE = cmake -S . -DBROADSIDER_WERROR=ON $(CMAKE_ARGS)
 
-.PHONY: deps build run test test-sanitize bench install clean
+.PHONY: deps build run test test-sanitize bench install package clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -39,6 +40,9 @@ bench: build
 
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -25,6 +25,9 @@ packages="
     valgrind
     desktop-file-utils
     appstream
+    dpkg-dev
+    file
+    lintian
 "
 
 missing=""

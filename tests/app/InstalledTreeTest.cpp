@@ -1,29 +1,30 @@
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
+#include "InstalledFiles.h"
+#include "tests/ui/QtPrinters.h"
 #include "ui/dialogs/ProgramResources.h"
 
 namespace broadsider::testing {
 namespace {
 
 const QString Prefix = QStringLiteral(BROADSIDER_TEST_INSTALL_PREFIX);
-const QString BinDir = Prefix + "/" BROADSIDER_TEST_INSTALL_BINDIR;
-const QString DataDir = Prefix + "/" BROADSIDER_TEST_INSTALL_DATADIR;
-const QString AppId = QStringLiteral("example.vantor_software.Broadsider");
+const QString ProgramFolder = Prefix + "/games";
 
-TEST(InstalledTreeTest, HoldsTheProgramItsPictureAndTheDesktopFiles) {
-    QStringList files = {
-        DataDir + "/broadsider/resources/DonatePayPal.png",
-        DataDir + "/applications/" + AppId + ".desktop",
-        DataDir + "/metainfo/" + AppId + ".metainfo.xml",
-    };
-    for (const char* size : {"16x16", "32x32", "48x48", "64x64", "128x128", "256x256"})
-        files << DataDir + "/icons/hicolor/" + size + "/apps/" + AppId + ".png";
-    for (const QString& file : files) EXPECT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
+QStringList FilesUnder(const QString& folder) {
+    QStringList files;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+        files << it.next().mid(folder.size() + 1);
+    files.sort();
+    return files;
+}
 
-    const QFileInfo program(BinDir + "/broadsider");
+TEST(InstalledTreeTest, HoldsTheProgramItsPictureTheDesktopFilesAndTheManualPage) {
+    EXPECT_EQ(FilesUnder(Prefix), InstalledFiles());
+    const QFileInfo program(ProgramFolder + "/broadsider");
     EXPECT_TRUE(program.isFile() && program.isExecutable());
 }
 
@@ -31,7 +32,7 @@ TEST(InstalledTreeTest, ProgramFindsItsPictureInTheBuildTreeAndAfterInstall) {
     const struct {
         const char* where;
         QString executableFolder;
-    } cases[] = {{"build tree", QStringLiteral(BROADSIDER_TEST_BUILD_EXECUTABLE_DIR)}, {"installed", BinDir}};
+    } cases[] = {{"build tree", QStringLiteral(BROADSIDER_TEST_BUILD_EXECUTABLE_DIR)}, {"installed", ProgramFolder}};
     for (const auto& c : cases) {
         const QImage picture(ResourcesFolderFor(c.executableFolder) + "/DonatePayPal.png");
         EXPECT_FALSE(picture.isNull()) << c.where;
