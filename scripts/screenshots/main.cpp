@@ -4,7 +4,6 @@
 // come out the same on every run.
 //   broadsider_screenshots <output-folder>
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <algorithm>
 #include <cstdio>
@@ -42,12 +41,6 @@ public:
             mClock.Advance(100'000);
             mWindow.UpdateTimer_Action();
         }
-    }
-
-    void StartGame(int boardSizeRow, int gameModeRow) {
-        mWindow.findChild<QComboBox*>("DifficultyPopup")->setCurrentIndex(boardSizeRow);
-        mWindow.findChild<QComboBox*>("GameModePopup")->setCurrentIndex(gameModeRow);
-        mWindow.NewGameButton_Pressed();
     }
 
 private:
@@ -117,7 +110,7 @@ int main(int argc, char* argv[]) {
     PlayDuel(window, player);
     bool saved = Save(window, folder.filePath("duel-in-play.png"));
     const int largestBoard = static_cast<int>(FleetTable().size()) - 1;
-    player.StartGame(largestBoard, PuzzleChoice());
+    window.StartGame(largestBoard, PuzzleChoice());
     SolvePuzzle(window, player);
     saved = Save(window, folder.filePath("solved-puzzle.png")) && saved;
     return saved ? 0 : 1;
