@@ -14,7 +14,7 @@
 #include "app/StartUp.h"
 #include "engine/GameCodes.h"
 #include "engine/Random.h"
-#include "tests/ui/CaseNames.h"
+#include "CaseNames.h"
 #include "tests/ui/QtPrinters.h"
 #include "ui/main/winMain.h"
 #include "ui/render/BoardPainter.h"
@@ -143,7 +143,7 @@ void PlayEveryCell(Session& session) {
     winMain& window = session.window;
     const int64_t side = window.Game()->GridSize();
     const QWidget& canvas = *window.findChild<QWidget*>("GameCanvas");
-    const BoardGeometry board = MainBoardGeometry(side, canvas.width(), canvas.height());
+    const BoardGeometry board = MainBoardGeometry(side, canvas.width(), canvas.height(), window.Game()->Mode());
     for (int64_t cell = 0; cell < side * side; ++cell) {
         window.GameCanvas_MouseDown(board.left + (cell % side) * board.cell + board.cell / 2,
                                     board.top + (cell / side) * board.cell + board.cell / 2);
