@@ -45,7 +45,7 @@ StartOptions StartOptionsOf(const QStringList& arguments) {
 struct StartCase {
     const char* name;
     QStringList arguments;
-    int64_t mode;
+    GameMode mode;
     int64_t side;
     const char* sizeRow;   // what the two popups show
     const char* modeRow;
@@ -67,9 +67,9 @@ TEST_P(CommandLineStart, WindowShowsTheChosenGame) {
     const StartCase& c = GetParam();
     Session session(StartOptionsOf(c.arguments));
     const BroadsiderGame& game = *session.window.Game();
-    EXPECT_EQ(game.Mode(), c.mode);
+    EXPECT_EQ(game.PlayMode(), c.mode);
     EXPECT_EQ(game.GridSize(), c.side);
-    EXPECT_EQ(game.State(), c.mode == GameMode::Puzzle ? GameState::Playing : GameState::Placement);
+    EXPECT_EQ(game.Phase(), c.mode == GameMode::Puzzle ? GameState::Playing : GameState::Placement);
     EXPECT_EQ(session.window.findChild<QComboBox*>("DifficultyPopup")->currentText(), c.sizeRow);
     EXPECT_EQ(session.window.findChild<QComboBox*>("GameModePopup")->currentText(), c.modeRow);
 }
@@ -143,7 +143,7 @@ void PlayEveryCell(Session& session) {
     winMain& window = session.window;
     const int64_t side = window.Game()->GridSize();
     const QWidget& canvas = *window.findChild<QWidget*>("GameCanvas");
-    const BoardGeometry board = MainBoardGeometry(side, canvas.width(), canvas.height(), window.Game()->Mode());
+    const BoardGeometry board = MainBoardGeometry(side, canvas.width(), canvas.height(), window.Game()->PlayMode());
     for (int64_t cell = 0; cell < side * side; ++cell) {
         window.GameCanvas_MouseDown(board.left + (cell % side) * board.cell + board.cell / 2,
                                     board.top + (cell / side) * board.cell + board.cell / 2);
