@@ -83,8 +83,8 @@ class Options {
 public:
     Options() {
         mParser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        mParser.setApplicationDescription(
-            QStringLiteral("Find fleets hidden on a square grid, in a solitaire puzzle or a duel against the computer."));
+        mParser.setApplicationDescription(QStringLiteral(
+            "Find fleets hidden on a square grid, in a solitaire puzzle or a duel against the computer."));
         mParser.addOption(help);
         mParser.addOption(version);
         mParser.addOption(mode);
@@ -99,6 +99,7 @@ public:
     }
 
     QCommandLineParser& Parser() { return mParser; }
+    const QCommandLineParser& Parser() const { return mParser; }
 
     // The parser's help with the program's name in its usage line.
     QString HelpText(const QString& program) const {
@@ -129,10 +130,38 @@ EarlyExit Refusal(const QString& program, const QString& problem) {
     return {BadArgumentsStatus, QString(), program + QStringLiteral(": ") + problem + QLatin1Char('\n')};
 }
 
+// The start the options ask for, or what is wrong with them.
+std::variant<StartOptions, QString> StartFrom(const Options& options) {
+    const QCommandLineParser& parser = options.Parser();
+    const bool modeSet = parser.isSet(options.mode);
+    const bool sizeSet = parser.isSet(options.size);
+    const std::optional<int> modeRow = modeSet ? ModeRow(parser.value(options.mode)) : DefaultGameModeChoice;
+    if (!modeRow) {
+        return QStringLiteral("Unknown mode '%1': choose %2.").arg(parser.value(options.mode), OneOf(ModeWordList()));
+    }
+    const std::optional<int> sizeRow = sizeSet ? SizeRow(parser.value(options.size)) : DefaultBoardSizeChoice;
+    if (!sizeRow) {
+        return QStringLiteral("Unknown size '%1': choose %2.").arg(parser.value(options.size), OneOf(SizeList()));
+    }
+
+    StartOptions start;
+    if (modeSet || sizeSet) start.game = ChosenGame{*sizeRow, *modeRow};
+    if (parser.isSet(options.seed)) {
+        start.seed = Seed(parser.value(options.seed));
+        if (!start.seed) {
+            return QStringLiteral("The seed must be a whole number from 0 to %1, not '%2'.")
+                .arg(UINT64_MAX)
+                .arg(parser.value(options.seed));
+        }
+    }
+    return start;
+}
+
 }  // namespace
 
 std::variant<StartOptions, EarlyExit> ReadCommandLine(const QStringList& arguments) {
-    const QString program = arguments.isEmpty() ? QStringLiteral("broadsider") : QFileInfo(arguments.first()).fileName();
+    const QString program =
+        arguments.isEmpty() ? QStringLiteral("broadsider") : QFileInfo(arguments.first()).fileName();
     Options options;
     QCommandLineParser& parser = options.Parser();
     if (!parser.parse(arguments)) return Refusal(program, parser.errorText());
@@ -140,33 +169,14 @@ std::variant<StartOptions, EarlyExit> ReadCommandLine(const QStringList& argumen
         return Refusal(program, QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
     if (parser.isSet(options.help)) return EarlyExit{0, options.HelpText(program), QString()};
     if (parser.isSet(options.version)) {
-        return EarlyExit{0, QStringLiteral("%1 %2\n").arg(BroadsiderIdentity.ApplicationName, BroadsiderVersion::Release),
-                         QString()};
+        const QString version =
+            QStringLiteral("%1 %2\n").arg(BroadsiderIdentity.ApplicationName, BroadsiderVersion::Release);
+        return EarlyExit{0, version, QString()};
     }
 
-    StartOptions start;
-    const bool modeSet = parser.isSet(options.mode);
-    const bool sizeSet = parser.isSet(options.size);
-    const std::optional<int> modeRow = modeSet ? ModeRow(parser.value(options.mode)) : DefaultGameModeChoice;
-    if (!modeRow) {
-        return Refusal(program, QStringLiteral("Unknown mode '%1': choose %2.")
-                                    .arg(parser.value(options.mode), OneOf(ModeWordList())));
-    }
-    const std::optional<int> sizeRow = sizeSet ? SizeRow(parser.value(options.size)) : DefaultBoardSizeChoice;
-    if (!sizeRow) {
-        return Refusal(program, QStringLiteral("Unknown size '%1': choose %2.")
-                                    .arg(parser.value(options.size), OneOf(SizeList())));
-    }
-    if (modeSet || sizeSet) start.game = ChosenGame{*sizeRow, *modeRow};
-    if (parser.isSet(options.seed)) {
-        start.seed = Seed(parser.value(options.seed));
-        if (!start.seed) {
-            return Refusal(program, QStringLiteral("The seed must be a whole number from 0 to %1, not '%2'.")
-                                        .arg(UINT64_MAX)
-                                        .arg(parser.value(options.seed)));
-        }
-    }
-    return start;
+    std::variant<StartOptions, QString> start = StartFrom(options);
+    if (const QString* problem = std::get_if<QString>(&start)) return Refusal(program, *problem);
+    return std::get<StartOptions>(start);
 }
 
 int Finish(const EarlyExit& exit) {

@@ -58,7 +58,8 @@ const StartCase StartCases[] = {
     {"LargeBoardOnly", {"--size", "10"}, GameMode::VersusComputer, 10, "Hard (10x10)", "vs Computer"},
     {"WithEqualsSigns", {"--size=6", "--mode=puzzle"}, GameMode::Puzzle, 6, "Easy (6x6)", "Puzzle Mode"},
     {"LargestSeed", {"--seed", "18446744073709551615"}, GameMode::VersusComputer, 8, "Medium (8x8)", "vs Computer"},
-    {"QtsOwnOptions", {"-platform", "offscreen", "-reverse"}, GameMode::VersusComputer, 8, "Medium (8x8)", "vs Computer"},
+    {"QtsOwnOptions", {"-platform", "offscreen", "-reverse"}, GameMode::VersusComputer, 8, "Medium (8x8)",
+     "vs Computer"},
 };
 
 class CommandLineStart : public ::testing::TestWithParam<StartCase> {};
@@ -98,11 +99,12 @@ const ExitCase ExitCases[] = {
     {"VersionBeforeABadMode", {"-v", "--mode", "chess"}, 0, Version, NoText},
     {"UnknownOption", {"--fullscreen"}, Refused, NoText, R"(broadsider: Unknown option 'fullscreen'\.\n)"},
     {"StrayArgument", {"puzzle"}, Refused, NoText, R"(broadsider: Unexpected argument 'puzzle'\.\n)"},
-    {"UnknownMode", {"--mode", "chess"}, Refused, NoText, R"(broadsider: Unknown mode 'chess': choose puzzle or duel\.\n)"},
+    {"UnknownMode", {"--mode", "chess"}, Refused, NoText,
+     R"(broadsider: Unknown mode 'chess': choose puzzle or duel\.\n)"},
     {"ModeWithoutValue", {"--mode"}, Refused, NoText, R"(broadsider: Missing value after '--mode'\.\n)"},
     {"UnknownSize", {"--size", "7"}, Refused, NoText, R"(broadsider: Unknown size '7': choose 6, 8 or 10\.\n)"},
-    {"NegativeSeed", {"--seed", "-1"}, Refused, NoText, R"(broadsider: The seed must be a whole number .* not '-1'\.\n)"},
-    {"WordSeed", {"--seed", "12abc"}, Refused, NoText, R"(broadsider: The seed must be a whole number .* not '12abc'\.\n)"},
+    {"NegativeSeed", {"--seed", "-1"}, Refused, NoText, R"(broadsider: The seed must be a whole number .* '-1'\.\n)"},
+    {"WordSeed", {"--seed", "12abc"}, Refused, NoText, R"(broadsider: The seed must be a whole number .* '12abc'\.\n)"},
     {"SeedPast64Bits", {"--seed", "18446744073709551616"}, Refused, NoText,
      R"(broadsider: The seed must be a whole number from 0 to 18446744073709551615, not '18446744073709551616'\.\n)"},
 };
@@ -180,7 +182,10 @@ TEST_P(SeedTest, SameSeedAndClicksGiveTheSameBoards) {
 
 const SeedCase SeedCases[] = {
     {"Duel", {"--seed", "2024"}, {"--seed", "2024"}, true},
-    {"HardPuzzle", {"--seed", "7", "--mode", "puzzle", "--size", "10"}, {"--mode", "puzzle", "--seed", "7", "--size", "10"}, true},
+    {"HardPuzzle",
+     {"--seed", "7", "--mode", "puzzle", "--size", "10"},
+     {"--mode", "puzzle", "--seed", "7", "--size", "10"},
+     true},
     {"OtherSeed", {"--seed", "2024"}, {"--seed", "2025"}, false},
 };
 

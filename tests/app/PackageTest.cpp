@@ -42,7 +42,9 @@ ToolRun RunTool(const QString& program, const QStringList& arguments,
 
 bool Installed(const char* tool) { return !QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty(); }
 
-QString Architecture() { return RunTool(QStringLiteral("dpkg"), {QStringLiteral("--print-architecture")}).out.trimmed(); }
+QString Architecture() {
+    return RunTool(QStringLiteral("dpkg"), {QStringLiteral("--print-architecture")}).out.trimmed();
+}
 
 // The package the build made for this test, unpacked once for all of its cases into a
 // temporary root that goes with the last of them.
@@ -91,7 +93,8 @@ TEST_F(PackageTest, ControlFieldsNameTheGameItsVersionAndWhatItNeeds) {
         {"Recommends", QStringLiteral("fonts-noto-color-emoji")},
     };
     for (const auto& f : fields) {
-        const ToolRun run = RunTool(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), Package, QLatin1String(f.field)});
+        const ToolRun run =
+            RunTool(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), Package, QLatin1String(f.field)});
         const QString value = run.out.trimmed();
         EXPECT_TRUE(QRegularExpression(QRegularExpression::anchoredPattern(f.expected)).match(value).hasMatch())
             << f.field << ": " << value.toStdString();
@@ -154,9 +157,9 @@ TEST_F(PackageTest, LintianFindsNoErrorsOrWarnings) {
     const QTemporaryDir scratch;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TMPDIR"), scratch.path());
-    const ToolRun lintian = RunTool(
-        QStringLiteral("lintian"),
-        {QStringLiteral("--fail-on"), QStringLiteral("error,warning"), QStringLiteral("--display-info"), Package}, environment);
+    const QStringList arguments = {QStringLiteral("--fail-on"), QStringLiteral("error,warning"),
+                                   QStringLiteral("--display-info"), Package};
+    const ToolRun lintian = RunTool(QStringLiteral("lintian"), arguments, environment);
     EXPECT_EQ(lintian.status, 0) << lintian.out.toStdString() << lintian.error.toStdString();
     std::cout << lintian.out.toStdString();   // the informational tags that stay
 }
