@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "FakeClock.h"
-#include "SeededRandom.h"
+#include "engine/Random.h"
 #include "ui/main/winMain.h"
 
 namespace broadsider {
@@ -13,7 +13,7 @@ namespace {
 
 void BM_HoverDuringPlacement(benchmark::State& state) {
     testing::FakeClock clock;
-    testing::SeededRandom random(77);
+    SeededRandom random(77);
     winMain window(clock, random);
     window.show();
     QApplication::processEvents();
