@@ -57,18 +57,28 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Waits until file $1 holds a line matching $2; fails after about 60 s.
-wait_for_line() {
+# Runs the command given after $1 until it succeeds; after about 120 s fails, saying
+# that $1 never came.
+wait_until() {
+    what=$1
+    shift
     tries=0
-    until grep -q "$2" "$1" 2> /dev/null; do
+    until "$@"; do
         tries=$((tries + 1))
-        if [ "$tries" -gt 1200 ]; then
-            echo "measure-startup: no \"$2\" in $1" >&2
+        if [ "$tries" -gt 2400 ]; then
+            echo "measure-startup: $what never came" >&2
             exit 1
         fi
         sleep 0.05
     done
 }
+
+# Waits until file $1 holds a line matching $2.
+has_line() { grep -q "$2" "$1" 2> /dev/null; }
+wait_for_line() { wait_until "a \"$2\" line in $1" has_line "$1" "$2"; }
+
+# Whether callgrind has written the counts of part 1 of its run, whose file name starts with $1.
+has_counts() { ls "$1".*.1 > /dev/null 2>&1 && grep -q "^totals:" "$1".*.1; }
 
 # The process that a wrapper ($1: /usr/bin/time, valgrind) started.
 child_of() {
@@ -123,15 +133,7 @@ instructions() {
         --callgrind-out-file="$out.%p" "$program" > /dev/null 2> "$work/valgrind" &
     valgrind_pid=$!
     running=$valgrind_pid
-    tries=0
-    until ls "$out".*.1 > /dev/null 2>&1 && grep -q "^totals:" "$out".*.1; do
-        tries=$((tries + 1))
-        if [ "$tries" -gt 1200 ]; then
-            echo "measure-startup: callgrind never reached the first paint of $program" >&2
-            exit 1
-        fi
-        sleep 0.1
-    done
+    wait_until "callgrind's count at the first paint of $program" has_counts "$out"
     kill -TERM "$valgrind_pid"
     { wait "$valgrind_pid" || true; } 2> /dev/null
     running=""
