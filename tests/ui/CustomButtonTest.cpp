@@ -111,16 +111,25 @@ TEST(CustomButton, CaptionIsBoldTwelvePointAndFitsInsideTheButton) {
     EXPECT_LE(darkRight, image.width() - 4);
 }
 
+// A shown window holding a widget that takes the focus and, after it in the Tab order,
+// a button.
+class ButtonAfterAFocusedWidget : public ::testing::Test {
+protected:
+    void SetUp() override {
+        focused->setFocusPolicy(Qt::StrongFocus);
+        button->setGeometry(0, 40, 120, 30);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        focused->setFocus();
+    }
+
+    QWidget window;
+    QWidget* focused = new QWidget(&window);
+    CustomButton* button = new CustomButton(QStringLiteral("New Game"), ButtonColors::Cyan(), &window);
+};
+
 // The keyboard reaches a button by Tab only: a click leaves the focus where it was.
-TEST(CustomButton, AClickEmitsPressedOnceAndLeavesTheFocusWhereItWas) {
-    QWidget parent;
-    auto* focused = new QWidget(&parent);
-    focused->setFocusPolicy(Qt::StrongFocus);
-    auto* button = new CustomButton(QStringLiteral("New Game"), ButtonColors::Cyan(), &parent);
-    button->setGeometry(0, 40, 120, 30);
-    parent.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
-    focused->setFocus();
+TEST_F(ButtonAfterAFocusedWidget, AClickEmitsPressedOnceAndLeavesTheFocusWhereItWas) {
     QSignalSpy pressed(button, &CustomButton::Pressed);
 
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(60, 15));
@@ -133,14 +142,7 @@ TEST(CustomButton, AClickEmitsPressedOnceAndLeavesTheFocusWhereItWas) {
 
 // Reached by Tab, a button shows a frame in the system focus colour and is pressed by
 // Space, Return or Enter.
-TEST(CustomButton, TheKeyboardFocusShowsAndItsKeysPress) {
-    QWidget parent;
-    auto* before = new QWidget(&parent);
-    before->setFocusPolicy(Qt::StrongFocus);
-    auto* button = new CustomButton(QStringLiteral("New Game"), ButtonColors::Cyan(), &parent);
-    button->setGeometry(0, 40, 120, 30);
-    parent.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+TEST_F(ButtonAfterAFocusedWidget, TheKeyboardFocusShowsAndItsKeysPress) {
     const QColor focus = button->palette().color(QPalette::Highlight);
     const auto showsFocusColour = [&] {
         const QImage image = Render(*button, 1);
@@ -149,10 +151,9 @@ TEST(CustomButton, TheKeyboardFocusShowsAndItsKeysPress) {
                 if (image.pixelColor(x, y) == focus) return true;
         return false;
     };
-    before->setFocus();
     EXPECT_FALSE(showsFocusColour());
 
-    QTest::keyClick(before, Qt::Key_Tab);
+    QTest::keyClick(focused, Qt::Key_Tab);
     ASSERT_TRUE(button->hasFocus());
     EXPECT_TRUE(showsFocusColour());
     QSignalSpy pressed(button, &CustomButton::Pressed);

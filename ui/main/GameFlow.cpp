@@ -12,6 +12,7 @@
 
 #include "AccessibleBoard.h"
 #include "BoardCanvas.h"
+#include "ScreenReader.h"
 #include "GameChoices.h"
 #include "engine/FleetTable.h"
 #include "engine/OutcomeMessages.h"
@@ -179,7 +180,8 @@ void winMain::UseCursor() {
 // cursor's cell once the board's own focus has been told.
 void winMain::GameCanvas_FocusChanged(bool hasFocus) {
     if (mCursorInUse) GameCanvas->repaint();
-    if (hasFocus) QTimer::singleShot(0, this, [this] { AccessibleBoard::CursorMoved(*GameCanvas); });
+    if (hasFocus && ScreenReader::IsListening())
+        QTimer::singleShot(0, this, [this] { AccessibleBoard::CursorMoved(*GameCanvas); });
 }
 
 // The placement preview follows the pointer, so the board is repainted whenever the
