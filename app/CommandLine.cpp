@@ -14,13 +14,6 @@ namespace broadsider {
 
 namespace {
 
-struct ModeWord {
-    const char* word;
-    GameMode mode;
-};
-
-constexpr ModeWord ModeWords[] = {{"puzzle", GameMode::Puzzle}, {"duel", GameMode::VersusComputer}};
-
 // What Qt's application object reads from the command line itself, for the platform,
 // the style, the session manager's restarts and the like.
 struct ToolkitOption {
@@ -36,9 +29,17 @@ constexpr ToolkitOption ToolkitOptions[] = {
 };
 
 // The words and sizes the options accept, as the help and the refusals list them.
+// The row of the game mode popup that offers a kind of game.
+std::optional<int> ModeRowOf(GameKind kind) {
+    for (int row = 0; row < static_cast<int>(std::size(GameModeChoices)); ++row)
+        if (GameModeChoices[row].kind == kind) return row;
+    return std::nullopt;
+}
+
 QStringList ModeWordList() {
     QStringList words;
-    for (const ModeWord& mode : ModeWords) words << QString::fromLatin1(mode.word);
+    for (const GameKindName& name : GameKindNames())
+        if (ModeRowOf(name.kind)) words << QString::fromLatin1(name.word);
     return words;
 }
 
@@ -55,12 +56,8 @@ QString OneOf(QStringList words) {
 }
 
 std::optional<int> ModeRow(const QString& word) {
-    for (const ModeWord& mode : ModeWords) {
-        if (word != QLatin1String(mode.word)) continue;
-        for (int row = 0; row < static_cast<int>(std::size(GameModeChoices)); ++row)
-            if (GameModeChoices[row].mode == mode.mode) return row;
-    }
-    return std::nullopt;
+    const std::optional<GameKind> kind = GameKindFromWord(word.toStdString());
+    return kind ? ModeRowOf(*kind) : std::nullopt;
 }
 
 std::optional<int> SizeRow(const QString& side) {

@@ -73,7 +73,7 @@ void SolvePuzzle(winMain& window, Player& player) {
 
 int PuzzleChoice() {
     const auto puzzle = std::find_if(std::begin(GameModeChoices), std::end(GameModeChoices),
-                                     [](const GameModeChoice& choice) { return choice.mode == GameMode::Puzzle; });
+                                     [](const GameModeChoice& choice) { return choice.kind == GameKind::Puzzle; });
     return static_cast<int>(puzzle - std::begin(GameModeChoices));
 }
 

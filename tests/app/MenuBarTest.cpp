@@ -12,6 +12,7 @@
 #include "ShellFixture.h"
 #include "app/MainMenuBar.h"
 #include "FakeClock.h"
+#include "RecordingKeeper.h"
 #include "ui/dialogs/LicenseText.h"
 #include "ui/dialogs/ProgramName.h"
 #include "ui/dialogs/winAbout.h"
@@ -167,7 +168,8 @@ void PassTurnToComputer(winMain& window) {
     for (int cell = 0; cell < 64 && !window.ComputerTurnPending(); ++cell) click(cell / 8, cell % 8);
 }
 
-// Both ways out end the program at once, whatever else is open and pending.
+// Every way out ends the program at once, whatever else is open and pending, and the
+// duel in play is recorded as left unfinished.
 TEST_F(MenuBarTest, ExitOrClosingTheMainWindowQuitsWithAComputerMovePending) {
     const struct {
         const char* way;
@@ -181,10 +183,14 @@ TEST_F(MenuBarTest, ExitOrClosingTheMainWindowQuitsWithAComputerMovePending) {
          }},
         {"closing the main window", [this] { window->close(); }},
     };
-    PassTurnToComputer(*window);
-    ASSERT_TRUE(window->ComputerTurnPending());
+    RecordingKeeper keeper;
+    window->KeepRecordsWith(keeper);
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
+        window->StartGame(1, 1);
+        PassTurnToComputer(*window);
+        ASSERT_TRUE(window->ComputerTurnPending());
+        keeper.records.clear();
         window->show();
         ShowAboutWindow();
         ShowLicenseWindow();
@@ -197,10 +203,12 @@ TEST_F(MenuBarTest, ExitOrClosingTheMainWindowQuitsWithAComputerMovePending) {
 
         EXPECT_EQ(CurrentAboutWindow(), nullptr);   // gone with the end of the event loop
         EXPECT_EQ(CurrentLicenseWindow(), nullptr);
-        EXPECT_TRUE(window->ComputerTurnPending());   // the computer's move was never made
+        EXPECT_FALSE(window->ComputerTurnPending());   // the computer's move was never made
         for (int64_t row = 0; row < 8; ++row)
             for (int64_t col = 0; col < 8; ++col)
                 EXPECT_EQ(window->Game()->ComputerMarkAt(row, col), ShotMark::Untouched);
+        ASSERT_EQ(keeper.records.size(), 1u) << "the duel in play is kept as left unfinished";
+        EXPECT_EQ(keeper.records[0].result, GameResult::Abandoned);
     }
 }
 

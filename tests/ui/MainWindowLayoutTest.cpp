@@ -152,8 +152,7 @@ TEST_F(MainWindowLayout, OpensOnAMediumDuelInPlacementWithTheTimerAtRest) {
 
     const auto* timer = window.findChild<QTimer*>(QStringLiteral("UpdateTimer"));
     ASSERT_NE(timer, nullptr);
-    EXPECT_EQ(timer->interval(), 100);
-    EXPECT_FALSE(timer->isSingleShot());
+    EXPECT_TRUE(timer->isSingleShot()) << "it wakes the game once, when the computer's move is due";
     EXPECT_FALSE(timer->isActive()) << "no computer move waits during placement";
 }
 

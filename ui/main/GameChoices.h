@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/GameCodes.h"
+#include "session/GameKinds.h"
 
 namespace broadsider {
 
@@ -11,15 +11,15 @@ inline constexpr int DefaultBoardSizeChoice = 1;
 
 struct GameModeChoice {
     const char* caption;
-    GameMode mode;
+    GameKind kind;
     const char* windowTitle;
     int gameCanvasWidth;
     bool showsComputerBoard;
 };
 
 inline constexpr GameModeChoice GameModeChoices[] = {
-    {"Puzzle Mode", GameMode::Puzzle, "Vantor Broadsider Solitaire", 550, false},
-    {"vs Computer", GameMode::VersusComputer, "Vantor Broadsider vs Computer", 500, true},
+    {"Puzzle Mode", GameKind::Puzzle, "Vantor Broadsider Solitaire", 550, false},
+    {"vs Computer", GameKind::Duel, "Vantor Broadsider vs Computer", 500, true},
 };
 inline constexpr int DefaultGameModeChoice = 1;
 

@@ -1,4 +1,5 @@
-// The game flow: what the window does with each click, key, button and timer tick.
+// The game flow: what the window does with each click, key, button and wake-up. The
+// session decides what they mean; the window logs it and shows the result.
 #include "winMain.h"
 
 #include <QComboBox>
@@ -7,6 +8,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 
@@ -29,8 +31,6 @@ Q_LOGGING_CATEGORY(lcFlow, "broadsider.flow", QtWarningMsg)
 
 void Log(const QString& line) { qCDebug(lcFlow).noquote() << line; }
 
-constexpr double ComputerDelayMicroseconds = 1'500'000;
-
 template <typename Choices>
 int ValidRow(const Choices& choices, int row, int fallback) {
     return row >= 0 && row < static_cast<int>(std::size(choices)) ? row : fallback;
@@ -51,20 +51,22 @@ void winMain::Event_Opening() {
     for (const GameModeChoice& choice : GameModeChoices) GameModePopup->addItem(QString::fromUtf8(choice.caption));
     GameModePopup->setCurrentIndex(DefaultGameModeChoice);
 
-    const int64_t side = FleetTable()[DefaultBoardSizeChoice].side;
-    ReplaceGame(std::make_unique<BroadsiderGame>(side, side, GameModeChoices[DefaultGameModeChoice].mode, *mRandom));
-    Log(QStringLiteral("Opening: Game created, Mode=%1, State=%2").arg(mGame->Mode()).arg(mGame->State()));
-    Log(QStringLiteral("Opening: GridSize=%1").arg(mGame->GridSize()));
+    mSession.Start(ChoiceFor(DefaultBoardSizeChoice, DefaultGameModeChoice));
+    ShowNewGame();
+    Log(QStringLiteral("Opening: Game created, Mode=%1, State=%2").arg(Game()->Mode()).arg(Game()->State()));
+    Log(QStringLiteral("Opening: GridSize=%1").arg(Game()->GridSize()));
     UpdateDisplay();
 }
 
-// The program ends with the window; a computer move still waiting is never made.
-// A new game replaces the old one; the pointer's cell is forgotten and the keyboard
-// cursor waits, hidden, on the top-left cell.
-void winMain::ReplaceGame(std::unique_ptr<BroadsiderGame> game) {
-    mGame = std::move(game);
-    GameCanvas->SetGame(mGame.get());
-    ComputerCanvas->SetGame(mGame.get());
+GameChoice winMain::ChoiceFor(int boardSizeRow, int gameModeRow) const {
+    return {FleetTable()[boardSizeRow].side, GameModeChoices[gameModeRow].kind};
+}
+
+// A new game forgets the pointer's cell, and the keyboard cursor waits, hidden, on the
+// top-left cell.
+void winMain::ShowNewGame() {
+    GameCanvas->SetGame(Game());
+    ComputerCanvas->SetGame(Game());
     mMouseRow = -1;
     mMouseCol = -1;
     GameCanvas->SetCursor(0, 0);
@@ -72,14 +74,17 @@ void winMain::ReplaceGame(std::unique_ptr<BroadsiderGame> game) {
     mPreviewFollowsCursor = false;
 }
 
+// The program ends with the window; a game in play is left, and a computer move still
+// waiting is never made.
 void winMain::Event_Closing() {
     UpdateTimer->stop();
+    mSession.Leave();
     QCoreApplication::quit();
 }
 
 bool winMain::Event_KeyDown(const QString& key) {
     if (key != QLatin1String("r") && key != QLatin1String("R")) return false;
-    if (!mGame || mGame->Phase() != GameState::Placement) return false;
+    if (Game()->Phase() != GameState::Placement) return false;
     OrientationButton_Pressed();
     return true;
 }
@@ -87,21 +92,18 @@ bool winMain::Event_KeyDown(const QString& key) {
 // The cell under canvas point (x, y) of GameCanvas, found with the same geometry the
 // board is painted with.
 bool winMain::CellUnder(int64_t x, int64_t y, int64_t& row, int64_t& col) const {
-    const int64_t gridSize = mGame->GridSize();
-    const BoardGeometry geometry = MainBoardGeometry(gridSize, GameCanvas->width(), GameCanvas->height(), mGame->PlayMode());
+    const int64_t gridSize = Game()->GridSize();
+    const BoardGeometry geometry =
+        MainBoardGeometry(gridSize, GameCanvas->width(), GameCanvas->height(), Game()->PlayMode());
     return CellAt(geometry, gridSize, x, y, row, col);
 }
 
 bool winMain::GameCanvas_MouseDown(int64_t x, int64_t y) {
-    if (!mGame) {
-        Log(QStringLiteral("MouseDown: mGame is Nil"));
-        return false;
-    }
     int64_t row = -1;
     int64_t col = -1;
     const bool onGrid = CellUnder(x, y, row, col);
     Log(QStringLiteral("MouseDown: x=%1, y=%2, row=%3, col=%4").arg(x).arg(y).arg(row).arg(col));
-    Log(QStringLiteral("MouseDown: Game Mode=%1, Game State=%2").arg(mGame->Mode()).arg(mGame->State()));
+    Log(QStringLiteral("MouseDown: Game Mode=%1, Game State=%2").arg(Game()->Mode()).arg(Game()->State()));
     if (!onGrid) {
         Log(QStringLiteral("MouseDown: Click outside grid bounds"));
         return false;
@@ -111,34 +113,25 @@ bool winMain::GameCanvas_MouseDown(int64_t x, int64_t y) {
 }
 
 // What a click on a cell does, and Space on the keyboard cursor's cell: places the next
-// ship, fires or reveals, as the game's phase and mode say. `source` opens the log lines.
+// ship, fires or reveals, as the session finds the game. `source` opens the log lines.
+// After a miss the turn is the computer's, and UpdateDisplay arms the wake-up for it.
 void winMain::ActOnCell(int64_t row, int64_t col, const QString& source) {
-    if (mGame->Phase() == GameState::Placement) {
+    const CellAction action = mSession.ActOnCell(Cell{row, col});
+    switch (action.kind) {
+    case CellActionKind::Placement:
         Log(source + QStringLiteral(": In ship placement phase, attempting to place ship"));
-        const PlacementResult placement = mGame->PlaceNextShip(row, col);
-        Log(source + QStringLiteral(": PlacePlayerShip result: ") + QString::fromStdString(MessageFor(placement)));
-        UpdateDisplay();
-        return;
+        Log(source + QStringLiteral(": PlacePlayerShip result: ") + QString::fromStdString(MessageFor(action.placement)));
+        break;
+    case CellActionKind::NotYourTurn: Log(source + QStringLiteral(": Not human turn in two-player mode")); break;
+    case CellActionKind::Reveal: Log(source + QStringLiteral(": Puzzle mode, revealing cell")); break;
+    case CellActionKind::Shot: Log(source + QStringLiteral(": Two-player mode, human attack")); break;
     }
-    if (mGame->PlayMode() == GameMode::VersusComputer && mGame->WhoseTurn() != Turn::Human) {
-        Log(source + QStringLiteral(": Not human turn in two-player mode"));
-        return;
-    }
-    if (mGame->PlayMode() == GameMode::Puzzle) {
-        Log(source + QStringLiteral(": Puzzle mode, revealing cell"));
-        if (mGame->RevealCell(row, col)) UpdateDisplay();
-        return;
-    }
-    Log(source + QStringLiteral(": Two-player mode, human attack"));
-    // A refused shot changes nothing to redraw. After a miss the turn is the computer's,
-    // and UpdateDisplay schedules its move.
-    if (!IsRefusal(mGame->FireHumanShot(row, col))) UpdateDisplay();
+    if (action.changed) UpdateDisplay();
 }
 
 // Keys on the board: the arrows move the cursor cell and stop at the board's edges;
 // Space, Return and Enter act on the cursor cell as a click on it does.
 bool winMain::GameCanvas_KeyDown(int key) {
-    if (!mGame) return false;
     switch (key) {
     case Qt::Key_Up: MoveCursor(-1, 0); return true;
     case Qt::Key_Down: MoveCursor(1, 0); return true;
@@ -155,7 +148,7 @@ bool winMain::GameCanvas_KeyDown(int key) {
 // the cursor (while it has the keyboard), and the placement preview follows it until the
 // pointer moves again.
 void winMain::MoveCursor(int64_t rowStep, int64_t colStep) {
-    const int64_t last = std::max<int64_t>(mGame->GridSize() - 1, 0);
+    const int64_t last = std::max<int64_t>(Game()->GridSize() - 1, 0);
     GameCanvas->SetCursor(std::clamp<int64_t>(GameCanvas->CursorRow() + rowStep, 0, last),
                           std::clamp<int64_t>(GameCanvas->CursorCol() + colStep, 0, last));
     mCursorInUse = true;
@@ -188,7 +181,6 @@ void winMain::GameCanvas_FocusChanged(bool hasFocus) {
 // pointer enters another cell during placement, and only then; also when the pointer
 // takes the preview back from the keyboard cursor.
 void winMain::GameCanvas_MouseMove(int64_t x, int64_t y) {
-    if (!mGame) return;
     int64_t row = -1;
     int64_t col = -1;
     if (!CellUnder(x, y, row, col)) {
@@ -199,13 +191,13 @@ void winMain::GameCanvas_MouseMove(int64_t x, int64_t y) {
     mMouseRow = row;
     mMouseCol = col;
     mPreviewFollowsCursor = false;
-    if (mGame->Phase() == GameState::Placement) GameCanvas->repaint();
+    if (Game()->Phase() == GameState::Placement) GameCanvas->repaint();
 }
 
 void winMain::GameCanvas_MouseExit() {
     mMouseRow = -1;
     mMouseCol = -1;
-    if (mGame && mGame->Phase() == GameState::Placement) GameCanvas->repaint();
+    if (Game()->Phase() == GameState::Placement) GameCanvas->repaint();
 }
 
 void winMain::UpdateTimer_Action() { CheckComputerTurn(); }
@@ -217,7 +209,6 @@ void winMain::StartGame(int boardSizeRow, int gameModeRow) {
     gameModeRow = ValidRow(GameModeChoices, gameModeRow, DefaultGameModeChoice);
     DifficultyPopup->setCurrentIndex(boardSizeRow);
     GameModePopup->setCurrentIndex(gameModeRow);
-    const BoardFleets& board = FleetTable()[boardSizeRow];
     const GameModeChoice& mode = GameModeChoices[gameModeRow];
 
     SetStatusStyle(Qt::black, StatusPointSize);
@@ -225,27 +216,25 @@ void winMain::StartGame(int boardSizeRow, int gameModeRow) {
     GameCanvas->resize(mode.gameCanvasWidth, GameCanvas->height());
     setWindowTitle(QString::fromUtf8(mode.windowTitle));
 
-    ReplaceGame(std::make_unique<BroadsiderGame>(board.side, board.side, mode.mode, *mRandom));
-    SetComputerTurnPending(false);   // a move scheduled for the old game is dropped with it
+    // A move the computer owed the old game goes with it.
+    mSession.Start(ChoiceFor(boardSizeRow, gameModeRow));
+    ShowNewGame();
     GameCanvas->setFocus();
     UpdateDisplay();
 }
 
 void winMain::OrientationButton_Pressed() {
-    if (!mGame) return;
-    mGame->ToggleShipOrientation();
+    mSession.RotateShip();
     UpdateDisplay();   // repaints the board too: the preview turns with the ship
 }
 
 void winMain::ResetPlacementButton_Pressed() {
-    if (!mGame) return;
-    mGame->ResetShipPlacement();
+    mSession.ResetShips();
     UpdateDisplay();
 }
 
 void winMain::SolveButton_Pressed() {
-    if (!mGame) return;
-    mGame->ShowSolution();
+    mSession.ShowSolution();
     UpdateDisplay();
 }
 
@@ -253,38 +242,26 @@ void winMain::btnAbout_Pressed() { ShowAboutWindow(this); }
 
 void winMain::btnLicense_Pressed() { ShowLicenseWindow(this); }
 
-// Called as the last step of every UpdateDisplay: the computer answers 1.5 s after the
-// latest change that left it the turn. A move is pending only while it is due, so a game
-// that ended meanwhile (the human gave up with Show Solution) drops it.
+// Called as the last step of every UpdateDisplay: the timer wakes the session once, when
+// the computer's move is due, and rests while none is.
 void winMain::ScheduleComputerTurnIfDue() {
-    SetComputerTurnPending(mGame->PlayMode() == GameMode::VersusComputer && mGame->WhoseTurn() == Turn::Computer &&
-                           mGame->Phase() == GameState::Playing);
-    if (!mComputerTurnPending) return;
-    mComputerTurnTime = static_cast<uint64_t>(std::max(0.0, mClock->NowMicroseconds() + ComputerDelayMicroseconds));
-}
-
-// The timer runs only while a computer move waits, so that a game at rest, in placement,
-// on the player's turn or over, wakes nothing up.
-void winMain::SetComputerTurnPending(bool pending) {
-    mComputerTurnPending = pending;
-    if (!pending) {
+    const std::optional<double> due = mSession.ComputerMoveDue();
+    if (!due) {
         UpdateTimer->stop();
-    } else if (!UpdateTimer->isActive()) {
-        UpdateTimer->start();
+        return;
     }
+    const double wait = std::max(0.0, *due - mClock->NowMicroseconds());
+    UpdateTimer->start(static_cast<int>(std::min(std::ceil(wait / 1000), 1e9)));
 }
 
+// After a hit the computer keeps the turn, and UpdateDisplay arms the wake-up for its
+// next shot. Woken before the move is due, the timer waits for the rest.
 void winMain::CheckComputerTurn() {
-    if (!mComputerTurnPending || mClock->NowMicroseconds() < static_cast<double>(mComputerTurnTime)) return;
-    SetComputerTurnPending(false);
-    ProcessComputerTurn();
-}
-
-// After a hit the computer keeps the turn, and UpdateDisplay schedules its next shot.
-void winMain::ProcessComputerTurn() {
-    if (!mGame || mGame->WhoseTurn() != Turn::Computer) return;
-    mGame->FireComputerShot();
-    UpdateDisplay();
+    if (mSession.WakeUp()) {
+        UpdateDisplay();
+    } else {
+        ScheduleComputerTurnIfDue();
+    }
 }
 
 }  // namespace broadsider

@@ -24,11 +24,10 @@ QString OrientationName(Orientation orientation) {
 }  // namespace
 
 void winMain::UpdateDisplay() {
-    if (!mGame) return;
     GameCanvas->repaint();
     if (ComputerCanvas->isVisible()) ComputerCanvas->repaint();
 
-    const bool placing = mGame->Phase() == GameState::Placement;
+    const bool placing = Game()->Phase() == GameState::Placement;
     OrientationButton->setVisible(placing);
     OrientationButton->setEnabled(placing);
     ResetPlacementButton->setVisible(placing);
@@ -40,8 +39,8 @@ void winMain::UpdateDisplay() {
     // While placing, the hidden fleet list keeps its last text.
     if (!placing) {
         ShipListLabel->setText(GetEnhancedShipListText() + QStringLiteral("\n\nFound: ") +
-                               Number(mGame->GetFoundShipsCount()) + QStringLiteral("/") +
-                               Number(mGame->GetTotalShipsCount()) + QStringLiteral(" ships"));
+                               Number(Game()->GetFoundShipsCount()) + QStringLiteral("/") +
+                               Number(Game()->GetTotalShipsCount()) + QStringLiteral(" ships"));
     }
     TellScreenReaders();
     ScheduleComputerTurnIfDue();
@@ -58,26 +57,26 @@ void winMain::TellScreenReaders() {
 }
 
 void winMain::WriteStatusTexts() {
-    const QString found = Number(mGame->GetFoundShipsCount());
-    const QString total = Number(mGame->GetTotalShipsCount());
-    switch (mGame->Phase()) {
+    const QString found = Number(Game()->GetFoundShipsCount());
+    const QString total = Number(Game()->GetTotalShipsCount());
+    switch (Game()->Phase()) {
     case GameState::Placement: {
-        const QString name = QString::fromStdString(mGame->GetCurrentShipName());
-        const QString orientation = OrientationName(mGame->NextShipOrientation());
+        const QString name = QString::fromStdString(Game()->GetCurrentShipName());
+        const QString orientation = OrientationName(Game()->NextShipOrientation());
         StatusLabel->setText(QStringLiteral("SHIP PLACEMENT PHASE\nPlace your ") + name + QStringLiteral(" (size ") +
-                             Number(mGame->GetCurrentShipSize()) + QStringLiteral(")\nCurrent orientation: ") +
+                             Number(Game()->GetCurrentShipSize()) + QStringLiteral(")\nCurrent orientation: ") +
                              orientation);
         PlacementInstructionLabel->setText(QStringLiteral("Click to place ") + name +
                                            QStringLiteral("\nPress R to rotate\nOrientation: ") + orientation);
         break;
     }
     case GameState::Playing:
-        if (mGame->PlayMode() == GameMode::Puzzle) {
+        if (Game()->PlayMode() == GameMode::Puzzle) {
             StatusLabel->setText(QStringLiteral("Ships found: ") + found + QStringLiteral(" / ") + total +
                                  QStringLiteral("\nClick cells to reveal. Use number clues as guides!"));
         } else {
             StatusLabel->setText(QStringLiteral("Player Ships: ") + found + QStringLiteral(" / ") + total +
-                                 (mGame->WhoseTurn() == Turn::Human ? QStringLiteral("\nYour turn! Click to attack.")
+                                 (Game()->WhoseTurn() == Turn::Human ? QStringLiteral("\nYour turn! Click to attack.")
                                                                     : QStringLiteral("\nComputer's turn...")));
         }
         break;
@@ -96,7 +95,6 @@ void winMain::WriteStatusTexts() {
 
 QString winMain::GetEnhancedShipListText() const {
     QString text = QStringLiteral("Ships to Find:\n");
-    if (!mGame) return text;
     std::vector<QString> names;
     std::vector<int64_t> sizes;
     std::vector<int64_t> totals;
@@ -122,8 +120,7 @@ void winMain::GetShipStatusArrays(std::vector<QString>& names, std::vector<int64
     sizes.clear();
     totals.clear();
     founds.clear();
-    if (!mGame) return;
-    if (mGame->PlayMode() == GameMode::Puzzle) {
+    if (Game()->PlayMode() == GameMode::Puzzle) {
         GetPuzzleShipArrays(names, sizes, totals, founds);
     } else {
         GetTwoPlayerShipArrays(names, sizes, totals, founds);
@@ -134,12 +131,12 @@ void winMain::GetShipStatusArrays(std::vector<QString>& names, std::vector<int64
 // or the duel fleet that the computer sails too.
 void winMain::GetPuzzleShipArrays(std::vector<QString>& names, std::vector<int64_t>& sizes,
                                   std::vector<int64_t>& totals, std::vector<int64_t>& founds) const {
-    AppendShipSizes(SizesIn(FleetsForRows(mGame->GridSize()).puzzleFleet), names, sizes, totals, founds);
+    AppendShipSizes(SizesIn(FleetsForRows(Game()->GridSize()).puzzleFleet), names, sizes, totals, founds);
 }
 
 void winMain::GetTwoPlayerShipArrays(std::vector<QString>& names, std::vector<int64_t>& sizes,
                                      std::vector<int64_t>& totals, std::vector<int64_t>& founds) const {
-    AppendShipSizes(SizesIn(FleetsForRows(mGame->GridSize()).duelFleet), names, sizes, totals, founds);
+    AppendShipSizes(SizesIn(FleetsForRows(Game()->GridSize()).duelFleet), names, sizes, totals, founds);
 }
 
 // Appends one element to each array for every candidate size that the fleet holds.
@@ -147,12 +144,12 @@ void winMain::AppendShipSizes(const std::vector<int64_t>& candidateSizes, std::v
                               std::vector<int64_t>& sizes, std::vector<int64_t>& totals,
                               std::vector<int64_t>& founds) const {
     for (const int64_t size : candidateSizes) {
-        const int64_t total = mGame->GetTotalShipCountBySize(size);
+        const int64_t total = Game()->GetTotalShipCountBySize(size);
         if (total <= 0) continue;
         names.push_back(GetShipNameBySize(size));
         sizes.push_back(size);
         totals.push_back(total);
-        founds.push_back(mGame->GetFoundShipCountBySize(size));
+        founds.push_back(Game()->GetFoundShipCountBySize(size));
     }
 }
 

@@ -24,7 +24,6 @@ namespace broadsider {
 namespace {
 
 constexpr QSize ClientSize(800, 636);
-constexpr int UpdateTimerPeriodMs = 100;
 
 enum class Weight { Plain, Bold };
 enum class Lines { One, Many };
@@ -85,7 +84,7 @@ BoardCanvas* AddCanvas(QWidget* parent, const char* name, BoardCanvas::Board boa
 }  // namespace
 
 winMain::winMain(MonotonicClock& clock, RandomSource& random, QWidget* parent)
-    : QMainWindow(parent), mClock(&clock), mRandom(&random) {
+    : QMainWindow(parent), mClock(&clock), mSession(clock, random) {
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
@@ -148,7 +147,10 @@ void winMain::CreateControls(QWidget* client) {
 
     UpdateTimer = new QTimer(this);
     UpdateTimer->setObjectName(QStringLiteral("UpdateTimer"));
-    UpdateTimer->setInterval(UpdateTimerPeriodMs);
+    // One wake-up when the computer's move is due, not a tick that polls: a waiting move
+    // costs the program one wake-up, and a game at rest none.
+    UpdateTimer->setSingleShot(true);
+    UpdateTimer->setTimerType(Qt::PreciseTimer);
     connect(UpdateTimer, &QTimer::timeout, this, &winMain::UpdateTimer_Action);
 
     const ButtonColors yellow = ButtonColors::Yellow();
@@ -187,6 +189,10 @@ void winMain::SetUpKeyboard() {
 
 bool winMain::UpdateTimerRunning() const { return UpdateTimer->isActive(); }
 
+uint64_t winMain::ComputerTurnTime() const {
+    return static_cast<uint64_t>(mSession.ComputerMoveDue().value_or(0));
+}
+
 // The status line stays bold; a finished game shows its result larger and in colour.
 void winMain::SetStatusStyle(const QColor& color, int pointSize) {
     QFont font = StatusLabel->font();
@@ -204,13 +210,13 @@ int64_t winMain::PreviewCol() const { return mPreviewFollowsCursor ? CursorCol()
 void winMain::GameCanvas_Paint(QPainter& painter) {
     QtDrawingContext g(painter);
     const bool cursor = CursorShown();
-    PaintGameBoard(g, mGame.get(), GameCanvas->width(), GameCanvas->height(), PreviewRow(), PreviewCol(),
+    PaintGameBoard(g, Game(), GameCanvas->width(), GameCanvas->height(), PreviewRow(), PreviewCol(),
                    cursor ? CursorRow() : -1, cursor ? CursorCol() : -1);
 }
 
 void winMain::ComputerCanvas_Paint(QPainter& painter) {
     QtDrawingContext g(painter);
-    PaintComputerBoard(g, mGame.get(), ComputerCanvas->width(), ComputerCanvas->height());
+    PaintComputerBoard(g, Game(), ComputerCanvas->width(), ComputerCanvas->height());
 }
 
 // A key the focused control leaves alone comes here: the board's own keys while the

@@ -7,8 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "MonotonicClock.h"
-#include "engine/BroadsiderGame.h"
+#include "session/GameSession.h"
 
 class QComboBox;
 class QLabel;
@@ -24,11 +23,12 @@ class CustomButton;
 // board of the computer's shots, the status line, the fleet list or the placement
 // instructions, the two popups that choose the next game, and six buttons.
 //
-// It owns one BroadsiderGame at a time and turns clicks, keys, the buttons and a 100 ms
-// timer into calls on it; every rule lives in the game. The board can be played from the
-// keyboard too, with a cursor cell, and read by a screen reader as a table. The computer answers
-// from the timer, 1.5 s after it got the turn, as told by the clock handed in. The
-// games it creates draw their chances from the random source handed in.
+// It forwards clicks, keys and the buttons to its game session and shows what the session
+// reports; every rule lives in the game, the flow around it in the session. The board can
+// be played from the keyboard too, with a cursor cell, and read by a screen reader as a
+// table. A single-shot timer wakes the session when the computer's move is due (1.5 s
+// after it got the turn, as told by the clock handed in). The games draw their chances
+// from the random source handed in.
 //
 // The window cannot be resized: its client area stays 800 x 636, with or without a menu
 // bar. Closing it quits the application, whatever other windows are open.
@@ -41,7 +41,8 @@ public:
     ~winMain() override;
 
     // What the window holds, for reading.
-    const BroadsiderGame* Game() const { return mGame.get(); }
+    const BroadsiderGame* Game() const { return &mSession.Game(); }
+    const GameSession& Session() const { return mSession; }
     int64_t MouseRow() const { return mMouseRow; }   // the cell under the pointer, or -1, -1
     int64_t MouseCol() const { return mMouseCol; }
     int64_t CursorRow() const;   // the keyboard cursor's cell
@@ -49,9 +50,12 @@ public:
     bool CursorShown() const;    // drawn: a key has used it in this game, and the board has the keyboard
     int64_t PreviewRow() const;  // where the placement preview stands: the pointer's cell, or the cursor's after a key
     int64_t PreviewCol() const;
-    bool ComputerTurnPending() const { return mComputerTurnPending; }
+    bool ComputerTurnPending() const { return mSession.ComputerMoveDue().has_value(); }
     bool UpdateTimerRunning() const;
-    uint64_t ComputerTurnTime() const { return mComputerTurnTime; }   // on the clock, in microseconds
+    uint64_t ComputerTurnTime() const;   // when the pending move is due on the clock, in microseconds
+
+    // Where the records of finished and abandoned games go; without it nothing is kept.
+    void KeepRecordsWith(RecordKeeper& keeper) { mSession.KeepRecordsWith(keeper); }
 
     // Starts a new game of the board size and mode in these rows of the two popups, which
     // then show them, as New Game does with the rows chosen; a row that is not in its
@@ -68,7 +72,7 @@ public:
     void GameCanvas_FocusChanged(bool hasFocus);
     void GameCanvas_Paint(QPainter& painter);
     void ComputerCanvas_Paint(QPainter& painter);
-    void UpdateTimer_Action();   // every 100 ms while a computer move waits; a test may tick by hand
+    void UpdateTimer_Action();   // when the computer's move is due; a test may wake it by hand
     void NewGameButton_Pressed();
     void OrientationButton_Pressed();
     void ResetPlacementButton_Pressed();
@@ -92,14 +96,13 @@ private:
     void Event_Closing();
 
     // Game flow
-    void ReplaceGame(std::unique_ptr<BroadsiderGame> game);
+    GameChoice ChoiceFor(int boardSizeRow, int gameModeRow) const;
+    void ShowNewGame();
     void ActOnCell(int64_t row, int64_t col, const QString& source);
     void MoveCursor(int64_t rowStep, int64_t colStep);
     void UseCursor();
     void CheckComputerTurn();
-    void ProcessComputerTurn();
     void ScheduleComputerTurnIfDue();
-    void SetComputerTurnPending(bool pending);
     bool CellUnder(int64_t x, int64_t y, int64_t& row, int64_t& col) const;
 
     // Status line and fleet list
@@ -118,7 +121,7 @@ private:
     QString GetShipNameBySize(int64_t size) const;
 
     MonotonicClock* mClock;
-    RandomSource* mRandom;
+    GameSession mSession;
 
     // Controls, in the order they are created (later ones lie on top).
     QLabel* PlacementInstructionLabel = nullptr;
@@ -138,9 +141,6 @@ private:
     CustomButton* NewGameButton = nullptr;
     CustomButton* SolveButton = nullptr;
 
-    bool mComputerTurnPending = false;
-    uint64_t mComputerTurnTime = 0;
-    std::unique_ptr<BroadsiderGame> mGame;
     int64_t mMouseCol = -1;
     int64_t mMouseRow = -1;
     bool mCursorInUse = false;            // a key has moved or used the cursor in this game

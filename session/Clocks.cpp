@@ -1,4 +1,4 @@
-#include "MonotonicClock.h"
+#include "Clocks.h"
 
 #include <chrono>
 
@@ -14,10 +14,23 @@ public:
     }
 };
 
+class SystemCalendarClock : public WallClock {
+public:
+    int64_t UtcSeconds() const override {
+        const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+        return std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch).count();
+    }
+};
+
 }  // namespace
 
 MonotonicClock& SteadyClock() {
     static SteadySystemClock clock;
+    return clock;
+}
+
+WallClock& SystemWallClock() {
+    static SystemCalendarClock clock;
     return clock;
 }
 
