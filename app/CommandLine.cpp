@@ -43,6 +43,12 @@ QStringList ModeWordList() {
     return words;
 }
 
+QStringList OpponentWordList() {
+    QStringList words;
+    for (const OpponentName& name : OpponentNames()) words << QString::fromLatin1(name.word);
+    return words;
+}
+
 QStringList SizeList() {
     QStringList sizes;
     for (const BoardFleets& board : FleetTable()) sizes << QString::number(board.side);
@@ -87,6 +93,7 @@ public:
         mParser.addOption(mode);
         mParser.addOption(size);
         mParser.addOption(seed);
+        mParser.addOption(opponent);
         for (const ToolkitOption& option : ToolkitOptions) {
             QCommandLineOption toolkit(QString::fromLatin1(option.name));
             if (option.takesValue) toolkit.setValueName(QStringLiteral("value"));
@@ -114,6 +121,10 @@ public:
     const QCommandLineOption size{QStringLiteral("size"),
                                   QStringLiteral("Start straight into a game on a board of this many cells a side."),
                                   SizeList().join(QLatin1Char('|'))};
+    const QCommandLineOption opponent{QStringLiteral("opponent"),
+                                      QStringLiteral("Duel against this computer opponent for this run (the Game "
+                                                     "menu's choice is remembered instead)."),
+                                      OpponentWordList().join(QLatin1Char('|'))};
     const QCommandLineOption seed{QStringLiteral("seed"),
                                   QStringLiteral("Draw every game of the session from this seed, a whole number "
                                                  "from 0 up: the same seed and the same clicks give the same games."),
@@ -143,6 +154,13 @@ std::variant<StartOptions, QString> StartFrom(const Options& options) {
 
     StartOptions start;
     if (modeSet || sizeSet) start.game = ChosenGame{*sizeRow, *modeRow};
+    if (parser.isSet(options.opponent)) {
+        start.opponent = OpponentFromWord(parser.value(options.opponent).toStdString());
+        if (!start.opponent) {
+            return QStringLiteral("Unknown opponent '%1': choose %2.")
+                .arg(parser.value(options.opponent), OneOf(OpponentWordList()));
+        }
+    }
     if (parser.isSet(options.seed)) {
         start.seed = Seed(parser.value(options.seed));
         if (!start.seed) {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <variant>
 
+#include "engine/Opponents.h"
+
 namespace broadsider {
 
 // The rows of the two popups of the game to start with.
@@ -19,6 +21,7 @@ struct ChosenGame {
 struct StartOptions {
     std::optional<ChosenGame> game;   // without one, the window opens on its medium duel
     std::optional<uint64_t> seed;     // without one, the games are unpredictable
+    std::optional<Opponent> opponent;   // for this run only; without one, the remembered opponent
 };
 
 // A command line that starts no game: what to print, and the program's exit status.

@@ -62,8 +62,9 @@ QAction* AddItem(QMenu& menu, const char* name, const QString& caption) {
 
 }  // namespace
 
-MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent), mFocusedText(new FocusedText(this)) {
+MainMenuBar::MainMenuBar(QMenu* gameMenu, QWidget* parent) : QMenuBar(parent), mFocusedText(new FocusedText(this)) {
     BuildFileMenu();
+    if (gameMenu != nullptr) addMenu(gameMenu);
     BuildEditMenu();
     BuildHelpMenu();
 }

@@ -34,8 +34,14 @@ void SetWindowIconAfterFirstPaint(QWidget& window) {
 
 uint64_t SessionSeed(const StartOptions& options) { return options.seed.value_or(UnpredictableSeed()); }
 
+// An opponent given for this run meets the player from the first duel on.
 void StartChosenGame(winMain& window, const StartOptions& options) {
-    if (options.game) window.StartGame(options.game->boardSizeRow, options.game->gameModeRow);
+    if (options.opponent) window.UseOpponentForThisRun(*options.opponent);
+    if (options.game) {
+        window.StartGame(options.game->boardSizeRow, options.game->gameModeRow);
+    } else if (options.opponent) {
+        window.NewGameButton_Pressed();
+    }
 }
 
 }  // namespace broadsider

@@ -26,8 +26,8 @@ void SetWindowIconAfterFirstPaint(QWidget& window);
 // unpredictable one.
 uint64_t SessionSeed(const StartOptions& options);
 
-// Starts the game the command line chose, with the popups showing it; without a choice
-// the window keeps the medium duel it opened with.
+// Starts the game the command line chose, with the popups showing it, against the
+// opponent it chose; without a choice the window keeps the medium duel it opened with.
 void StartChosenGame(winMain& window, const StartOptions& options);
 
 }  // namespace broadsider

@@ -21,9 +21,8 @@ int main(int argc, char* argv[]) {
     ReportResourcesFolder();
 
     SeededRandom random(SessionSeed(options));
-    auto* menuBar = new MainMenuBar;
     winMain window(SteadyClock(), random);
-    window.setMenuBar(menuBar);
+    window.setMenuBar(new MainMenuBar(window.GameMenu()));
     SetWindowIconAfterFirstPaint(window);
     StartChosenGame(window, options);
     window.show();

@@ -56,8 +56,11 @@ std::string FolderOf(const std::string& path) {
 std::optional<std::string> MakeFolders(const std::string& folder) {
     for (std::size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1)) {
         const std::string part = folder.substr(0, slash);
-        if (!part.empty() && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
-            return Problem("cannot create the folder", part, errno);
+        struct stat status {};
+        const bool made = part.empty() || ::mkdir(part.c_str(), 0700) == 0;
+        if (!made && errno != EEXIST) return Problem("cannot create the folder", part, errno);
+        if (!made && (::stat(part.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)))
+            return Problem("cannot create the folder", part, ENOTDIR);
         if (slash == std::string::npos) return std::nullopt;
     }
 }

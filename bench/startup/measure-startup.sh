@@ -56,6 +56,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# The game keeps its records and settings in a private home, never the real one.
+export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
 
 # Runs the command given after $1 until it succeeds; after about 120 s fails, saying
 # that $1 never came.

@@ -49,6 +49,7 @@ struct StartCase {
     int64_t side;
     const char* sizeRow;   // what the two popups show
     const char* modeRow;
+    Opponent opponent = Opponent::Standard;   // of the duels of the run
 };
 
 const StartCase StartCases[] = {
@@ -60,6 +61,10 @@ const StartCase StartCases[] = {
     {"LargestSeed", {"--seed", "18446744073709551615"}, GameMode::VersusComputer, 8, "Medium (8x8)", "vs Computer"},
     {"QtsOwnOptions", {"-platform", "offscreen", "-reverse"}, GameMode::VersusComputer, 8, "Medium (8x8)",
      "vs Computer"},
+    {"StrongOpponent", {"--opponent", "strong"}, GameMode::VersusComputer, 8, "Medium (8x8)", "vs Computer",
+     Opponent::Strong},
+    {"StrongOpponentOnASmallBoard", {"--opponent=strong", "--size", "6"}, GameMode::VersusComputer, 6, "Easy (6x6)",
+     "vs Computer", Opponent::Strong},
 };
 
 class CommandLineStart : public ::testing::TestWithParam<StartCase> {};
@@ -73,6 +78,7 @@ TEST_P(CommandLineStart, WindowShowsTheChosenGame) {
     EXPECT_EQ(game.Phase(), c.mode == GameMode::Puzzle ? GameState::Playing : GameState::Placement);
     EXPECT_EQ(session.window.findChild<QComboBox*>("DifficultyPopup")->currentText(), c.sizeRow);
     EXPECT_EQ(session.window.findChild<QComboBox*>("GameModePopup")->currentText(), c.modeRow);
+    EXPECT_EQ(session.window.Session().Choice().opponent, c.opponent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineStart, ::testing::ValuesIn(StartCases), CaseNames{});
@@ -87,7 +93,9 @@ struct ExitCase {
     const char* standardError;
 };
 
-const char* const Help = R"(Usage: broadsider \[options\]\n.*--mode <puzzle\|duel>.*--size <6\|8\|10>.*--seed <N>.*)";
+const char* const Help =
+    R"(Usage: broadsider \[options\]\n.*--mode <puzzle\|duel>.*--size <6\|8\|10>.*--seed <N>.*)"
+    R"(--opponent <standard\|strong>.*)";
 const char* const Version = R"(Vantor Broadsider 1\.1\.0\n)";
 const char* const NoText = "";
 constexpr int Refused = BadArgumentsStatus;
@@ -102,6 +110,8 @@ const ExitCase ExitCases[] = {
     {"UnknownMode", {"--mode", "chess"}, Refused, NoText,
      R"(broadsider: Unknown mode 'chess': choose puzzle or duel\.\n)"},
     {"ModeWithoutValue", {"--mode"}, Refused, NoText, R"(broadsider: Missing value after '--mode'\.\n)"},
+    {"UnknownOpponent", {"--opponent", "genius"}, Refused, NoText,
+     R"(broadsider: Unknown opponent 'genius': choose standard or strong\.\n)"},
     {"UnknownSize", {"--size", "7"}, Refused, NoText, R"(broadsider: Unknown size '7': choose 6, 8 or 10\.\n)"},
     {"NegativeSeed", {"--seed", "-1"}, Refused, NoText, R"(broadsider: The seed must be a whole number .* '-1'\.\n)"},
     {"WordSeed", {"--seed", "12abc"}, Refused, NoText, R"(broadsider: The seed must be a whole number .* '12abc'\.\n)"},

@@ -17,6 +17,7 @@
 #include "ui/dialogs/ProgramName.h"
 #include "ui/dialogs/winAbout.h"
 #include "ui/dialogs/winLicense.h"
+#include "ui/dialogs/winStatistics.h"
 #include "ui/main/winMain.h"
 #include "ui/render/BoardPainter.h"
 
@@ -29,13 +30,14 @@ protected:
     void SetUp() override {
         ShellFixture::SetUp();
         window = std::make_unique<winMain>(clock, random);
-        menuBar = new MainMenuBar;
+        menuBar = new MainMenuBar(window->GameMenu());
         window->setMenuBar(menuBar);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    QAction& Item(const char* name) const { return *menuBar->findChild<QAction*>(name); }
+    // The Game menu's items belong to the window, the others to the bar.
+    QAction& Item(const char* name) const { return *window->findChild<QAction*>(name); }
 
     FakeClock clock;
     SeededRandom random{7};
@@ -50,6 +52,12 @@ TEST_F(MenuBarTest, MenusHoldTheirItemsInOrder) {
         std::vector<std::vector<const char*>> items;   // name, caption, shortcut
     } menus[] = {
         {"FileMenu", "&File", {{"FileQuit", "E&xit", "Ctrl+Q"}}},
+        {"GameMenu", "&Game",
+         {{"NewGameAction", "&New Game", "F2"},
+          {"ShowSolutionAction", "Show &Solution", ""},
+          {"StatisticsAction", "S&tatistics\u2026", "Ctrl+T"},
+          {"GameSeparator1", "", ""},
+          {"GameOpponent", "&Opponent", ""}}},
         {"EditMenu", "&Edit",
          {{"EditUndo", "&Undo", "Ctrl+Z"},
           {"EditSeparator1", "", ""},
@@ -62,8 +70,8 @@ TEST_F(MenuBarTest, MenusHoldTheirItemsInOrder) {
         {"HelpMenu", "&Help", {{"HelpAbout", "About", ""}, {"HelpLicenseAgreement", "License Agreement", ""}}},
     };
     const QList<QAction*> bar = menuBar->actions();
-    ASSERT_EQ(bar.size(), 3);
-    for (int m = 0; m < 3; ++m) {
+    ASSERT_EQ(bar.size(), 4);
+    for (int m = 0; m < 4; ++m) {
         SCOPED_TRACE(menus[m].menu);
         QMenu* menu = bar[m]->menu();
         ASSERT_NE(menu, nullptr);
@@ -76,7 +84,7 @@ TEST_F(MenuBarTest, MenusHoldTheirItemsInOrder) {
             SCOPED_TRACE(expected[0]);
             EXPECT_EQ(items[i]->objectName(), expected[0]);
             EXPECT_EQ(items[i]->isSeparator(), QString(expected[1]).isEmpty());
-            EXPECT_EQ(items[i]->text(), expected[1]);
+            EXPECT_EQ(items[i]->text(), QString::fromUtf8(expected[1]));
             EXPECT_EQ(items[i]->shortcut(), QKeySequence(QString(expected[2])));
             EXPECT_TRUE(items[i]->isVisible());
         }
@@ -113,6 +121,22 @@ TEST_F(MenuBarTest, EditItemsActOnTheFocusedLicenceText) {
     EXPECT_EQ(text.toPlainText(), agreement);
 }
 
+// The opponent chosen in the Game menu meets the player from the next New Game on, and
+// in the next run too; the duel in play keeps its own.
+TEST_F(MenuBarTest, TheChosenOpponentTakesOverAtTheNextGameAndIsRemembered) {
+    EXPECT_TRUE(Item("standard").isChecked());
+    Item("strong").trigger();
+    EXPECT_TRUE(Item("strong").isChecked());
+    EXPECT_FALSE(Item("standard").isChecked());
+    EXPECT_EQ(window->Session().Choice().opponent, Opponent::Standard);
+    Item("NewGameAction").trigger();
+    EXPECT_EQ(window->Session().Choice().opponent, Opponent::Strong);
+
+    const winMain nextRun(clock, random);
+    EXPECT_EQ(nextRun.ChosenOpponent(), Opponent::Strong);
+    EXPECT_TRUE(nextRun.findChild<QAction*>("strong")->isChecked());
+}
+
 TEST_F(MenuBarTest, HelpItemsOpenTheAboutAndLicenceWindows) {
     Item("HelpAbout").trigger();
     ASSERT_NE(CurrentAboutWindow(), nullptr);
@@ -138,6 +162,7 @@ TEST_F(MenuBarTest, AboutAndLicenceWindowsStayAboveTheMainWindow) {
         {"Help > About", [&] { Item("HelpAbout").trigger(); }, [] { return CurrentAboutWindow(); }},
         {"Help > License Agreement", [&] { Item("HelpLicenseAgreement").trigger(); },
          [] { return CurrentLicenseWindow(); }},
+        {"Game > Statistics", [&] { Item("StatisticsAction").trigger(); }, [] { return CurrentStatisticsWindow(); }},
         {"About's licence button",
          [&] {
              click(*window, "btnAbout");

@@ -305,6 +305,18 @@ TEST_F(DuelFixture, TheTimerRunsOnlyWhileAComputerMoveWaits) {
     EXPECT_FALSE(window->UpdateTimerRunning());
 }
 
+// One wake-up per computer move: the timer is armed for the moment the move is due, and
+// woken early it waits only for the rest.
+TEST_F(Duel, TheTimerIsArmedForTheMomentTheComputersMoveIsDue) {
+    driver->ClickCell(7, 7);
+    const QTimer& timer = *window->findChild<QTimer*>(QStringLiteral("UpdateTimer"));
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(timer.interval(), 1500);
+    Tick(5);
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(timer.interval(), 1000);
+}
+
 TEST_F(Duel, NewGameCancelsAPendingComputerMove) {
     driver->ClickCell(7, 7);
     Tick(5);

@@ -6,6 +6,7 @@
 #include "ProgramResources.h"
 #include "winAbout.h"
 #include "winLicense.h"
+#include "winStatistics.h"
 
 namespace broadsider {
 
@@ -13,6 +14,7 @@ namespace {
 
 QPointer<winAbout> aboutWindow;
 QPointer<winLicense> licenseWindow;
+QPointer<winStatistics> statisticsWindow;
 
 // The windows have no parent, so nothing else deletes them before the application
 // object goes; they are destroyed as soon as the event loop has ended.
@@ -50,6 +52,20 @@ void ShowLicenseWindow(QWidget* owner) {
     Bring(*licenseWindow);
 }
 
+void ShowStatisticsWindow(GamesFile& games, WallClock& clock, QWidget* owner) {
+    if (statisticsWindow == nullptr) {
+        DestroyWhenEventLoopEnds();
+        statisticsWindow = new winStatistics(games, clock, OwningWindow(owner));
+    } else if (statisticsWindow->isVisible()) {
+        statisticsWindow->Refresh();   // showing it again reads nothing by itself
+    }
+    Bring(*statisticsWindow);
+}
+
+void RefreshStatisticsWindow() {
+    if (statisticsWindow != nullptr && statisticsWindow->isVisible()) statisticsWindow->Refresh();
+}
+
 winAbout* CurrentAboutWindow() {
     return aboutWindow;
 }
@@ -58,9 +74,14 @@ winLicense* CurrentLicenseWindow() {
     return licenseWindow;
 }
 
+winStatistics* CurrentStatisticsWindow() {
+    return statisticsWindow;
+}
+
 void DestroySecondaryWindows() {
     delete aboutWindow;
     delete licenseWindow;
+    delete statisticsWindow;
 }
 
 }  // namespace broadsider

@@ -59,7 +59,7 @@ void winMain::Event_Opening() {
 }
 
 GameChoice winMain::ChoiceFor(int boardSizeRow, int gameModeRow) const {
-    return {FleetTable()[boardSizeRow].side, GameModeChoices[gameModeRow].kind};
+    return {FleetTable()[boardSizeRow].side, GameModeChoices[gameModeRow].kind, mRemembered.opponent};
 }
 
 // A new game forgets the pointer's cell, and the keyboard cursor waits, hidden, on the

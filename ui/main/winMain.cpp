@@ -14,6 +14,7 @@
 #include "FirstPaintReport.h"
 #include "GameChoices.h"
 #include "ui/render/BoardPainter.h"
+#include "ui/storage/KeptFiles.h"
 #include "ui/render/QtDrawingContext.h"
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/WholeLinesLabel.h"
@@ -84,7 +85,12 @@ BoardCanvas* AddCanvas(QWidget* parent, const char* name, BoardCanvas::Board boa
 }  // namespace
 
 winMain::winMain(MonotonicClock& clock, RandomSource& random, QWidget* parent)
-    : QMainWindow(parent), mClock(&clock), mSession(clock, random) {
+    : QMainWindow(parent),
+      mClock(&clock),
+      mGamesFile(GamesFilePath()),
+      mSettings(SettingsFilePath()),
+      mRemembered(mSettings.Load()),
+      mSession(clock, random, mGamesFile) {
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
@@ -103,6 +109,7 @@ winMain::winMain(MonotonicClock& clock, RandomSource& random, QWidget* parent)
     AccessibleBoard::Install();
     CreateControls(client);
     SetUpKeyboard();
+    CreateGameMenu();
     GameCanvas->setFocus();
     FirstPaintReport::Watch(*this);
     PlaceOnScreenWhenFirstShown(*this);
@@ -172,7 +179,7 @@ void winMain::CreateControls(QWidget* client) {
 }
 
 // Everything can be reached from the keyboard: Tab goes from the board through the
-// popups and buttons (those shown) and back; F2 and Ctrl+N start a new game.
+// popups and buttons (those shown) and back.
 void winMain::SetUpKeyboard() {
     QWidget* const order[] = {GameCanvas,        DifficultyPopup,      GameModePopup, NewGameButton, SolveButton,
                               OrientationButton, ResetPlacementButton, btnLicense,    btnAbout};
@@ -180,11 +187,6 @@ void winMain::SetUpKeyboard() {
 
     NewGameButton->setToolTip(QStringLiteral("New Game (F2)"));
     OrientationButton->setToolTip(QStringLiteral("Rotate Ship (R)"));
-    auto* newGame = new QAction(this);
-    newGame->setObjectName(QStringLiteral("NewGameAction"));
-    newGame->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(QKeySequence::New)});
-    connect(newGame, &QAction::triggered, this, &winMain::NewGameButton_Pressed);
-    addAction(newGame);
 }
 
 bool winMain::UpdateTimerRunning() const { return UpdateTimer->isActive(); }

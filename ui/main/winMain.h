@@ -8,9 +8,13 @@
 #include <vector>
 
 #include "session/GameSession.h"
+#include "ui/storage/LoggedGamesFile.h"
+#include "ui/storage/SettingsFile.h"
 
+class QActionGroup;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QPainter;
 class QTimer;
 
@@ -54,8 +58,17 @@ public:
     bool UpdateTimerRunning() const;
     uint64_t ComputerTurnTime() const;   // when the pending move is due on the clock, in microseconds
 
-    // Where the records of finished and abandoned games go; without it nothing is kept.
+    // The records of finished and abandoned games go to the games file of the player's
+    // home; a test may keep them elsewhere.
     void KeepRecordsWith(RecordKeeper& keeper) { mSession.KeepRecordsWith(keeper); }
+
+    // The Game menu: New Game, Show Solution, Statistics and the opponent. Its items
+    // answer their shortcuts with or without a menu bar to show them.
+    QMenu* GameMenu() const { return mGameMenu; }
+    // The opponent of the next duels: the one remembered from earlier runs, or the one
+    // chosen since. One given for this run only is not remembered.
+    Opponent ChosenOpponent() const { return mRemembered.opponent; }
+    void UseOpponentForThisRun(Opponent opponent);
 
     // Starts a new game of the board size and mode in these rows of the two popups, which
     // then show them, as New Game does with the rows chosen; a row that is not in its
@@ -79,6 +92,8 @@ public:
     void SolveButton_Pressed();
     void btnAbout_Pressed();
     void btnLicense_Pressed();
+    void StatisticsItem_Action();
+    void OpponentItem_Action(Opponent opponent);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -91,6 +106,8 @@ private:
     // Layout
     void CreateControls(QWidget* client);
     void SetUpKeyboard();
+    void CreateGameMenu();
+    void CheckOpponentItem();
     void SetStatusStyle(const QColor& color, int pointSize);
     void Event_Opening();
     void Event_Closing();
@@ -121,6 +138,9 @@ private:
     QString GetShipNameBySize(int64_t size) const;
 
     MonotonicClock* mClock;
+    LoggedGamesFile mGamesFile;   // before the session, which keeps its records there
+    SettingsFile mSettings;
+    RememberedChoices mRemembered;
     GameSession mSession;
 
     // Controls, in the order they are created (later ones lie on top).
@@ -140,6 +160,8 @@ private:
     CustomButton* OrientationButton = nullptr;
     CustomButton* NewGameButton = nullptr;
     CustomButton* SolveButton = nullptr;
+    QMenu* mGameMenu = nullptr;
+    QActionGroup* mOpponentItems = nullptr;
 
     int64_t mMouseCol = -1;
     int64_t mMouseRow = -1;

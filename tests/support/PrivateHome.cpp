@@ -1,0 +1,48 @@
+#include "PrivateHome.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+namespace broadsider::testing {
+
+namespace {
+
+void Empty(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+        std::filesystem::remove_all(entry.path(), ignored);
+}
+
+class EmptyHomeBeforeEachTest : public ::testing::EmptyTestEventListener {
+public:
+    explicit EmptyHomeBeforeEachTest(const PrivateHome& home) : mHome(home) {}
+    void OnTestStart(const ::testing::TestInfo& /*test*/) override {
+        Empty(mHome.DataHome());
+        Empty(mHome.ConfigHome());
+    }
+
+private:
+    const PrivateHome& mHome;
+};
+
+}  // namespace
+
+PrivateHome::PrivateHome() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "broadsider-home-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();   // no test may fall back on the real home
+    mFolder = pattern;
+    std::filesystem::create_directories(DataHome());
+    std::filesystem::create_directories(ConfigHome());
+    ::setenv("XDG_DATA_HOME", DataHome().c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", ConfigHome().c_str(), 1);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new EmptyHomeBeforeEachTest(*this));
+}
+
+PrivateHome::~PrivateHome() {
+    std::error_code ignored;
+    std::filesystem::remove_all(mFolder, ignored);
+}
+
+}  // namespace broadsider::testing

@@ -1,0 +1,23 @@
+#include "LoggedGamesFile.h"
+
+#include <QLoggingCategory>
+
+namespace broadsider {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcRecords, "broadsider.records", QtInfoMsg)
+
+}  // namespace
+
+LoggedGamesFile::LoggedGamesFile(const QString& path) : GamesFile(path.toStdString()) {}
+
+void LoggedGamesFile::Keep(const GameRecord& record) {
+    GamesFile::Keep(record);
+    if (WriteProblem() && WriteProblem() != mToldProblem)
+        qCWarning(lcRecords).noquote() << "results are not being saved:" << QString::fromStdString(*WriteProblem());
+    mToldProblem = WriteProblem();
+    if (mAfterEachRecord) mAfterEachRecord();
+}
+
+}  // namespace broadsider
