@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -136,6 +137,7 @@ GamesFile::Contents GamesFile::Read() const {
     Contents contents;
     std::string text;
     contents.readProblem = ReadWhole(mPath, text);
+    contents.records.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);

@@ -19,23 +19,28 @@ constexpr int64_t LastUtcSecond = 253402300799;    // 9999-12-31T23:59:59Z
 std::string Field(const char* key, const std::string& value) { return JsonString(key) + ":" + value; }
 std::string Field(const char* key, int64_t value) { return JsonString(key) + ":" + std::to_string(value); }
 
-template <typename Value>
-const Value* Find(const FlatJsonObject& object, std::string_view key) {
-    const auto found = object.find(key);
-    return found != object.end() ? std::get_if<Value>(&found->second) : nullptr;
+std::optional<int64_t> Number(const FlatJsonObject& object, std::string_view key) {
+    const FlatJsonValue* value = object.Find(key);
+    const int64_t* number = value != nullptr ? value->AsNumber() : nullptr;
+    return number != nullptr ? std::optional<int64_t>(*number) : std::nullopt;
+}
+
+std::optional<std::string_view> Text(const FlatJsonObject& object, std::string_view key) {
+    const FlatJsonValue* value = object.Find(key);
+    return value != nullptr ? value->AsText() : std::nullopt;
 }
 
 // A count of the record: present, whole and not negative.
 std::optional<int64_t> Count(const FlatJsonObject& object, std::string_view key) {
-    const int64_t* value = Find<int64_t>(object, key);
-    return value != nullptr && *value >= 0 ? std::optional<int64_t>(*value) : std::nullopt;
+    const std::optional<int64_t> value = Number(object, key);
+    return value && *value >= 0 ? value : std::nullopt;
 }
 
 template <typename Choice>
 std::optional<Choice> Word(const FlatJsonObject& object, std::string_view key,
                            std::optional<Choice> (*fromWord)(std::string_view)) {
-    const std::string* word = Find<std::string>(object, key);
-    return word != nullptr ? fromWord(*word) : std::nullopt;
+    const std::optional<std::string_view> word = Text(object, key);
+    return word ? fromWord(*word) : std::nullopt;
 }
 
 // "2026-12-17T14:03:51Z": the digits and separators at their places, and a real time.
@@ -46,6 +51,23 @@ bool ReadDigits(std::string_view text, std::size_t at, std::size_t count, int& v
         value = value * 10 + (text[i] - '0');
     }
     return true;
+}
+
+// Days from 1970-01-01 to a date of the Gregorian calendar, counted in whole 400-year
+// eras of 146,097 days each so that the arithmetic stays exact.
+int64_t DaysFromCivil(int64_t year, int64_t month, int64_t day) {
+    year -= month <= 2 ? 1 : 0;
+    const int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const int64_t yearOfEra = year - era * 400;
+    const int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146'097 + dayOfEra - 719'468;
+}
+
+int DaysInMonth(int year, int month) {
+    static constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return Days[month - 1] + (month == 2 && leap ? 1 : 0);
 }
 
 }  // namespace
@@ -64,22 +86,14 @@ std::optional<int64_t> UtcSecondsFrom(std::string_view text) {
     if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
         text[16] != ':' || text[19] != 'Z')
         return std::nullopt;
-    std::tm parts{};
-    int year = 0;
-    int month = 0;
-    if (!ReadDigits(text, 0, 4, year) || !ReadDigits(text, 5, 2, month) || !ReadDigits(text, 8, 2, parts.tm_mday) ||
-        !ReadDigits(text, 11, 2, parts.tm_hour) || !ReadDigits(text, 14, 2, parts.tm_min) ||
-        !ReadDigits(text, 17, 2, parts.tm_sec))
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (!ReadDigits(text, 0, 4, year) || !ReadDigits(text, 5, 2, month) || !ReadDigits(text, 8, 2, day) ||
+        !ReadDigits(text, 11, 2, hour) || !ReadDigits(text, 14, 2, minute) || !ReadDigits(text, 17, 2, second))
         return std::nullopt;
-    parts.tm_year = year - 1900;
-    parts.tm_mon = month - 1;
-    const std::tm asWritten = parts;
-    const std::time_t seconds = timegm(&parts);
-    // timegm carries an impossible date over (Feb 30 into March); such a text is no date.
-    if (parts.tm_mday != asWritten.tm_mday || parts.tm_mon != asWritten.tm_mon || parts.tm_hour != asWritten.tm_hour ||
-        parts.tm_min != asWritten.tm_min || parts.tm_sec != asWritten.tm_sec || year < 1)
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 ||
+        minute > 59 || second > 59)
         return std::nullopt;
-    return static_cast<int64_t>(seconds);
+    return DaysFromCivil(year, month, day) * 86'400 + hour * 3'600 + minute * 60 + second;
 }
 
 std::string RecordLine(const GameRecord& record) {
@@ -93,11 +107,10 @@ std::string RecordLine(const GameRecord& record) {
 std::optional<GameRecord> RecordFromLine(std::string_view line) {
     const std::optional<FlatJsonObject> object = ParseFlatJsonObject(line);
     if (!object) return std::nullopt;
-    const int64_t* version = Find<int64_t>(*object, "v");
-    if (version == nullptr || *version != RecordVersion) return std::nullopt;
+    if (Number(*object, "v") != RecordVersion) return std::nullopt;
 
-    const std::string* end = Find<std::string>(*object, "end");
-    const std::optional<int64_t> endSeconds = end != nullptr ? UtcSecondsFrom(*end) : std::nullopt;
+    const std::optional<std::string_view> end = Text(*object, "end");
+    const std::optional<int64_t> endSeconds = end ? UtcSecondsFrom(*end) : std::nullopt;
     const std::optional<GameKind> kind = Word<GameKind>(*object, "mode", GameKindFromWord);
     const std::optional<GameResult> result = Word<GameResult>(*object, "result", GameResultFromWord);
     const std::optional<int64_t> side = Count(*object, "size");
@@ -110,7 +123,7 @@ std::optional<GameRecord> RecordFromLine(std::string_view line) {
     // A duel names its opponent; no other game has one.
     const std::optional<Opponent> opponent = Word<Opponent>(*object, "opponent", OpponentFromWord);
     const bool duel = *kind == GameKind::Duel;
-    if (duel != opponent.has_value() || (!duel && object->count("opponent") != 0)) return std::nullopt;
+    if (duel != opponent.has_value() || (!duel && object->Find("opponent") != nullptr)) return std::nullopt;
 
     return GameRecord{*endSeconds, *kind, *side, opponent, *result, *shots, *misses, *seconds};
 }

@@ -11,18 +11,22 @@ TEST(FlatJson, ReadsTextsWithTheirEscapesAndWholeNumbersToSixtyFourBits) {
     const auto object = ParseFlatJsonObject(
         R"({"a":"say \"hi\"\\\/\n\u00e9","b":-9223372036854775808,"c":9223372036854775807,"d":0})");
     ASSERT_TRUE(object);
-    EXPECT_EQ(std::get<std::string>(object->at("a")), "say \"hi\"\\/\n\xC3\xA9");
-    EXPECT_EQ(std::get<int64_t>(object->at("b")), INT64_MIN);
-    EXPECT_EQ(std::get<int64_t>(object->at("c")), INT64_MAX);
-    EXPECT_EQ(std::get<int64_t>(object->at("d")), 0);
+    EXPECT_EQ(object->Find("a")->AsText(), "say \"hi\"\\/\n\xC3\xA9");
+    EXPECT_EQ(*object->Find("b")->AsNumber(), INT64_MIN);
+    EXPECT_EQ(*object->Find("c")->AsNumber(), INT64_MAX);
+    EXPECT_EQ(*object->Find("d")->AsNumber(), 0);
+    EXPECT_EQ(object->Find("a")->AsNumber(), nullptr);
+    EXPECT_EQ(object->Find("b")->AsText(), std::nullopt);
+    EXPECT_EQ(object->Find("e"), nullptr);
     EXPECT_TRUE(ParseFlatJsonObject("{}"));
 }
 
 TEST(FlatJson, WritesTextsThatReadBack) {
     const std::string text = "quote \" backslash \\ tab \t bell \x07";
-    const auto object = ParseFlatJsonObject("{\"k\":" + JsonString(text) + "}");
+    const std::string line = "{\"k\":" + JsonString(text) + "}";
+    const auto object = ParseFlatJsonObject(line);
     ASSERT_TRUE(object);
-    EXPECT_EQ(std::get<std::string>(object->at("k")), text);
+    EXPECT_EQ(object->Find("k")->AsText(), text);
 }
 
 struct NotFlat {
@@ -43,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(Table, NotFlatObjects,
                                            NotFlat{"LoneSurrogate", R"({"a":"\ud800"})"},
                                            NotFlat{"ControlCharacter", "{\"a\":\"\x01\"}"},
                                            NotFlat{"UnclosedText", R"({"a":"b})"}, NotFlat{"NoComma", R"({"a":1 "b":2})"},
-                                           NotFlat{"TrailingComma", R"({"a":1,})"}, NotFlat{"NoObject", "42"}),
+                                           NotFlat{"TrailingComma", R"({"a":1,})"}, NotFlat{"NoObject", "42"},
+                                           NotFlat{"UnknownEscape", R"({"a":"\q"})"},
+                                           NotFlat{"EscapedQuoteLeftOpen", R"({"a":"\"})"}),
                          CaseNames());
 
 }  // namespace
