@@ -34,7 +34,9 @@ QStringList LicenseLines(const QString& programName) {
         " \u2022 You may install and play the software on any number of your own computers.",
         " \u2022 You may give unchanged copies to others, as long as you charge nothing for them.",
         " \u2022 You may not sell the software or pass off a changed copy as the original.",
-        " \u2022 The software collects no personal data and keeps nothing between runs.",
+        " \u2022 The software collects no personal data. It keeps its statistics and settings only on this "
+        "computer, in ~/.local/share/broadsider/games.jsonl and ~/.config/broadsider/settings.ini (under "
+        "$XDG_DATA_HOME and $XDG_CONFIG_HOME where those are set).",
         "",
         WarningSymbol + " Disclaimer",
         "The software is provided \"as-is\", without warranty of any kind; Vantor Software is not "
