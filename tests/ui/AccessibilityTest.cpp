@@ -141,6 +141,10 @@ TEST_F(Accessibility, APuzzlesRowsAndColumnsAreDescribedByTheirClues) {
         EXPECT_EQ(Table().rowDescription(line), rows[line]) << "row " << line;
         EXPECT_EQ(Table().columnDescription(line), columns[line]) << "column " << line;
     }
+    for (const int line : {-1, 6, INT_MAX}) {
+        EXPECT_EQ(Table().rowDescription(line), QString()) << "no row " << line;
+        EXPECT_EQ(Table().columnDescription(line), QString()) << "no column " << line;
+    }
     driver->PressButton("SolveButton");
     EXPECT_EQ(CellName(4, 2), QStringLiteral("C5: ship"));
     EXPECT_EQ(CellName(5, 5), QStringLiteral("F6: miss"));
@@ -218,7 +222,6 @@ TEST_F(Accessibility, ACellOffTheBoardIsAHarmlessStandIn) {
             EXPECT_EQ(Board(board).indexOfChild(standIn), -1);
         }
         for (const int index : {-1, 64, INT_MAX, INT_MIN}) EXPECT_EQ(Board(board).child(index), nullptr) << index;
-        EXPECT_EQ(Table(board).rowDescription(8), QString());
     }
 }
 
