@@ -338,10 +338,13 @@ def main():
         except ImportError:
             skip("python3-pyatspi is missing (scripts/install-deps.sh installs it)")
         # Again inside a session bus of its own, which ends with the script, and with
-        # folders of its own for whatever the program keeps.
+        # folders of its own for whatever the program and the accessibility bus keep.
         with tempfile.TemporaryDirectory(prefix="broadsider-atspi-") as home:
-            environment = dict(os.environ, BROADSIDER_ATSPI_SESSION="1", XDG_DATA_HOME=os.path.join(home, "data"),
-                               XDG_CONFIG_HOME=os.path.join(home, "config"))
+            folders = {name: os.path.join(home, name.lower()) for name in
+                       ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR")}
+            for folder in folders.values():
+                os.mkdir(folder, 0o700)
+            environment = dict(os.environ, BROADSIDER_ATSPI_SESSION="1", **folders)
             return subprocess.run(["dbus-run-session", "--", sys.executable, __file__, program],
                                   env=environment).returncode
     run(program)
