@@ -8,9 +8,9 @@ accessibility bus, then, as an AT-SPI client (pyatspi):
   placed ship is named;
 - walks through New Games so that every game the two popups offer (every size, every
   mode) follows every other, and after each one checks that both boards' tables, shown
-  or hidden, match the new board's size, and calls every table method of both with rows,
-  columns and indexes on, at the edge of and off the board: the program must answer
-  each call, or refuse it, and live on.
+  or hidden, match the new board's size, and sends both every Table call straight over
+  D-Bus, with rows, columns and indexes on, at the edge of and off the board: the program
+  must answer each call, or refuse it, and live on.
 
   atspi_board_test.py <broadsider executable>
 
@@ -189,45 +189,64 @@ def coordinate(row, column):
 
 
 class HostileClient:
-    """Calls every table method of a board with any arguments, and fails as soon as the
-    program stops answering."""
+    """Sends a board every Table call there is, with any arguments, straight over D-Bus (no
+    library between that might check them), all at once: the program must answer or refuse
+    each one and live on."""
+
+    TABLE = "org.a11y.atspi.Table"
+    CELL_CALLS = ("GetAccessibleAt", "GetIndexAt", "GetRowExtentAt", "GetColumnExtentAt", "IsSelected")
+    LINE_CALLS = ("GetRowDescription", "GetColumnDescription", "GetRowHeader", "GetColumnHeader", "IsRowSelected",
+                  "IsColumnSelected", "AddRowSelection", "AddColumnSelection", "RemoveRowSelection",
+                  "RemoveColumnSelection")
+    INDEX_CALLS = ("GetRowAtIndex", "GetColumnAtIndex", "GetRowColumnExtentsAtIndex")
+    PROPERTIES = ("NRows", "NColumns", "NSelectedRows", "NSelectedColumns", "Caption", "Summary")
 
     def __init__(self, process):
+        from gi.repository import Gio, GLib
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        address, = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                     GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1, None).unpack()
+        self.bus = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+            None, None)
         self.process = process
-        self.last_call = None
 
-    def call(self, name, function, *arguments):
-        from gi.repository import GLib
-        self.last_call = "%s%r" % (name, arguments)
-        try:
-            function(*arguments)
-        except (GLib.Error, NotImplementedError):
-            pass   # a refusal is an answer
-        if self.process.poll() is not None:
-            raise AssertionError("the program died (status %d) on %s" % (self.process.returncode, self.last_call))
-
-    def call_every_table_method(self, table, side):
-        grid = table.queryTable()
+    def calls(self, side):
+        """(interface, method, signature, arguments) of every call, rows, columns and indexes on,
+        at the edge of and off the board."""
         lines = (-1, 0, side - 1, side, INT_MAX, INT_MIN)
         indexes = (-1, 0, side * side - 1, side * side, INT_MAX, INT_MIN)
         cells = sorted({pair for line in lines for pair in ((line, 0), (0, line), (line, line))})
-        for name in ("getAccessibleAt", "getIndexAt", "getRowExtentAt", "getColumnExtentAt", "isSelected"):
-            for row, column in cells:
-                self.call(name, getattr(grid, name), row, column)
-        for name in ("getRowDescription", "getColumnDescription", "getRowHeader", "getColumnHeader",
-                     "isRowSelected", "isColumnSelected", "addRowSelection", "addColumnSelection",
-                     "removeRowSelection", "removeColumnSelection"):
-            for line in lines:
-                self.call(name, getattr(grid, name), line)
-        for name in ("getRowAtIndex", "getColumnAtIndex", "getRowColumnExtentsAtIndex"):
-            for index in indexes:
-                self.call(name, getattr(grid, name), index)
-        for index in indexes:
-            self.call("getChildAtIndex", table.getChildAtIndex, index)
-        for name in ("caption", "summary", "nRows", "nColumns", "nSelectedRows", "nSelectedColumns"):
-            self.call(name, getattr, grid, name)
-        self.call("getSelectedRows", grid.getSelectedRows)
-        self.call("getSelectedColumns", grid.getSelectedColumns)
+        return ([(self.TABLE, name, "(ii)", cell) for name in self.CELL_CALLS for cell in cells]
+                + [(self.TABLE, name, "(i)", (line,)) for name in self.LINE_CALLS for line in lines]
+                + [(self.TABLE, name, "(i)", (index,)) for name in self.INDEX_CALLS for index in indexes]
+                + [("org.a11y.atspi.Accessible", "GetChildAtIndex", "(i)", (index,)) for index in indexes]
+                + [(self.TABLE, name, "()", ()) for name in ("GetSelectedRows", "GetSelectedColumns")]
+                + [("org.freedesktop.DBus.Properties", "Get", "(ss)", (self.TABLE, name)) for name in self.PROPERTIES])
+
+    def call_every_table_method(self, table, side):
+        from gi.repository import Gio, GLib
+        calls = self.calls(side)
+        answers = [None] * len(calls)
+
+        def answered(bus, result, number):
+            try:
+                bus.call_finish(result)
+                answers[number] = "answered"
+            except GLib.Error as error:
+                answers[number] = error.message   # a refusal is an answer too, unless nobody answered
+
+        for number, (interface, method, signature, arguments) in enumerate(calls):
+            self.bus.call(table.app.bus_name, table.path, interface, method, GLib.Variant(signature, arguments),
+                          None, Gio.DBusCallFlags.NONE, PATIENCE * 1000, None, answered, number)
+        wait_for("answers to %d calls" % len(calls), lambda: None not in answers)
+        if self.process.poll() is not None:
+            # Refusals still waiting to be sent die with the program, so the culprit is this
+            # call or a later one.
+            lost = next(("%s%r" % (method, arguments) for (_, method, _, arguments), answer in zip(calls, answers)
+                         if "NoReply" in answer), "?")
+            raise AssertionError("the program died (status %d) answering a board of %d; the first call left "
+                                 "without an answer: %s" % (self.process.returncode, side, lost))
 
 
 def check_matches_board(table, side, what):
