@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <iterator>
 #include <vector>
 
 #include "DuelFixture.h"
 #include "QtPrinters.h"
+#include "engine/FleetTable.h"
+#include "ui/main/BoardWords.h"
+#include "ui/main/GameChoices.h"
 #include "ui/main/ScreenReader.h"
 
 namespace broadsider {
@@ -23,6 +28,12 @@ struct Heard {
 };
 
 std::vector<Heard> gHeard;
+
+int GameModeRow(GameMode mode) {
+    for (int row = 0; row < static_cast<int>(std::size(GameModeChoices)); ++row)
+        if (GameModeChoices[row].mode == mode) return row;
+    return -1;
+}
 
 void Listen(QAccessibleEvent* event) {
     QAccessibleInterface* about = event->accessibleInterface();
@@ -54,7 +65,25 @@ protected:
         return false;
     }
     void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+    // The board's rows, columns and children all say side x side, and its last child is the
+    // corner cell.
+    void ExpectTableOfSide(const char* board, int side) const {
+        SCOPED_TRACE(board);
+        const int cells = side * side;
+        EXPECT_EQ(Table(board).rowCount(), side);
+        EXPECT_EQ(Table(board).columnCount(), side);
+        ASSERT_EQ(Board(board).childCount(), cells);
+        QAccessibleInterface* corner = Board(board).child(cells - 1);
+        ASSERT_NE(corner, nullptr);
+        EXPECT_EQ(corner, Table(board).cellAt(side - 1, side - 1));
+        EXPECT_TRUE(corner->text(QAccessible::Name).startsWith(CellCoordinate(side - 1, side - 1) + ':'));
+        EXPECT_EQ(Board(board).indexOfChild(corner), cells - 1);
+        EXPECT_EQ(Board(board).child(cells), nullptr);
+    }
 };
+
+constexpr const char* BothBoards[] = {"GameCanvas", "ComputerCanvas"};
 
 TEST_F(Accessibility, TheBoardIsATableNamedByItsTitleWithACellPerSquare) {
     QAccessibleInterface& board = Board();
@@ -112,6 +141,10 @@ TEST_F(Accessibility, APuzzlesRowsAndColumnsAreDescribedByTheirClues) {
         EXPECT_EQ(Table().rowDescription(line), rows[line]) << "row " << line;
         EXPECT_EQ(Table().columnDescription(line), columns[line]) << "column " << line;
     }
+    for (const int line : {-1, 6, INT_MAX}) {
+        EXPECT_EQ(Table().rowDescription(line), QString()) << "no row " << line;
+        EXPECT_EQ(Table().columnDescription(line), QString()) << "no column " << line;
+    }
     driver->PressButton("SolveButton");
     EXPECT_EQ(CellName(4, 2), QStringLiteral("C5: ship"));
     EXPECT_EQ(CellName(5, 5), QStringLiteral("F6: miss"));
@@ -152,16 +185,64 @@ TEST_F(Accessibility, AShotIsHeardOnItsCellAndOnTheStatusLine) {
               1);
 }
 
-TEST_F(Accessibility, ABoardOfAnotherSizeIsANewTable) {
-    QAccessibleInterface* before = Table().cellAt(7, 7);
-    ASSERT_NE(before, nullptr);
-    driver->ChooseAndStart(2, 1);
-    EXPECT_EQ(Table().rowCount(), 10);
-    EXPECT_EQ(Board().childCount(), 100);
-    EXPECT_EQ(CellName(9, 9), QStringLiteral("J10: untouched"));
-    driver->ChooseAndStart(0, 1);
-    EXPECT_EQ(Board().childCount(), 36);
-    EXPECT_EQ(Table().cellAt(6, 6), nullptr);
+// Both boards are tables of the game at every moment, shown or hidden: the small board,
+// hidden in a puzzle and told of no change, still follows every New Game.
+TEST_F(Accessibility, BothBoardsFollowEveryNewGameShownOrHidden) {
+    const std::vector<BoardFleets>& sizes = FleetTable();
+    for (std::size_t from = 0; from < sizes.size(); ++from) {
+        for (std::size_t to = 0; to < sizes.size(); ++to) {
+            for (int mode = 0; mode < static_cast<int>(std::size(GameModeChoices)); ++mode) {
+                SCOPED_TRACE(QStringLiteral("a duel on %1, then %2 on %3")
+                                 .arg(sizes[from].difficulty, GameModeChoices[mode].caption, sizes[to].difficulty)
+                                 .toStdString());
+                driver->ChooseAndStart(static_cast<int>(from), GameModeRow(GameMode::VersusComputer));
+                for (const char* board : BothBoards) ExpectTableOfSide(board, static_cast<int>(sizes[from].side));
+                driver->ChooseAndStart(static_cast<int>(to), mode);
+                for (const char* board : BothBoards) ExpectTableOfSide(board, static_cast<int>(sizes[to].side));
+            }
+        }
+    }
+}
+
+// Qt's bridge uses whatever cellAt hands back: off the board that is a stand-in that
+// names no cell, is no child, and answers extents of 1 and not selected.
+TEST_F(Accessibility, ACellOffTheBoardIsAHarmlessStandIn) {
+    const Cell offTheBoard[] = {{-1, 0}, {0, -1}, {8, 0}, {0, 8}, {8, 8}, {INT_MAX, INT_MAX}, {INT_MIN, 0}};
+    for (const char* board : BothBoards) {
+        for (const Cell cell : offTheBoard) {
+            SCOPED_TRACE(QStringLiteral("%1 at %2, %3").arg(board).arg(cell.row).arg(cell.col).toStdString());
+            QAccessibleInterface* standIn = Table(board).cellAt(static_cast<int>(cell.row), static_cast<int>(cell.col));
+            ASSERT_NE(standIn, nullptr);
+            ASSERT_NE(standIn->tableCellInterface(), nullptr);
+            EXPECT_EQ(standIn->tableCellInterface()->rowExtent(), 1);
+            EXPECT_EQ(standIn->tableCellInterface()->columnExtent(), 1);
+            EXPECT_FALSE(standIn->tableCellInterface()->isSelected());
+            EXPECT_FALSE(standIn->isValid());
+            EXPECT_EQ(standIn->text(QAccessible::Name), QString());
+            EXPECT_EQ(Board(board).indexOfChild(standIn), -1);
+        }
+        for (const int index : {-1, 64, INT_MAX, INT_MIN}) EXPECT_EQ(Board(board).child(index), nullptr) << index;
+    }
+}
+
+// A cell's interface is its address for a screen reader: the same while the board keeps
+// its size, let go once the table is asked for a cell of another size. In between, with
+// no screen reader listening and so no event, the old cell says nothing.
+TEST_F(Accessibility, CellsStayWhileTheSizeStaysAndAreLetGoWithIt) {
+    ScreenReader::SetListener(nullptr);
+    const int duel = GameModeRow(GameMode::VersusComputer);
+    QAccessibleInterface* corner = Table().cellAt(7, 7);
+    const QAccessible::Id id = QAccessible::uniqueId(corner);
+    driver->ChooseAndStart(1, duel);   // 8x8 again
+    EXPECT_EQ(Table().cellAt(7, 7), corner);
+
+    driver->ChooseAndStart(0, duel);   // 6x6
+    ASSERT_EQ(QAccessible::accessibleInterface(id), corner) << "nobody asked the table yet";
+    EXPECT_FALSE(corner->isValid());
+    EXPECT_EQ(corner->text(QAccessible::Name), QString());
+    EXPECT_EQ(Board().indexOfChild(corner), -1);
+    EXPECT_EQ(Table().cellAt(5, 5)->text(QAccessible::Name), QStringLiteral("F6: untouched"));
+    EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr) << "let go";
 }
 
 }  // namespace

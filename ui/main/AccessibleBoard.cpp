@@ -30,11 +30,7 @@ void Send(QAccessibleInterface* about, QAccessible::Event event) {
 }  // namespace
 
 AccessibleBoard::AccessibleBoard(BoardCanvas* canvas)
-    : QAccessibleWidget(canvas, QAccessible::Table), mToldNames(CellNames()), mToldTitle(text(QAccessible::Name)) {
-    mCells.assign(mToldNames.size(), 0);
-}
-
-AccessibleBoard::~AccessibleBoard() { ForgetCells(); }
+    : QAccessibleWidget(canvas, QAccessible::Table), mToldNames(CellNames()), mToldTitle(text(QAccessible::Name)) {}
 
 void AccessibleBoard::Install() {
     static const bool installed = [] {
@@ -51,8 +47,7 @@ void AccessibleBoard::BoardChanged(BoardCanvas& canvas) {
 void AccessibleBoard::CursorMoved(BoardCanvas& canvas) {
     AccessibleBoard* board = ListenedBoard(canvas);
     if (board == nullptr || !canvas.hasFocus()) return;
-    if (QAccessibleInterface* cell = board->cellAt(static_cast<int>(canvas.CursorRow()),
-                                                   static_cast<int>(canvas.CursorCol())))
+    if (QAccessibleInterface* cell = board->CellInterface({canvas.CursorRow(), canvas.CursorCol()}))
         Send(cell, QAccessible::Focus);
 }
 
@@ -63,35 +58,47 @@ int AccessibleBoard::Side() const {
     return game != nullptr ? static_cast<int>(game->GridSize()) : 0;
 }
 
+bool AccessibleBoard::IsOnBoard(Cell cell) const {
+    const int side = Side();
+    return cell.row >= 0 && cell.row < side && cell.col >= 0 && cell.col < side;
+}
+
+Cell AccessibleBoard::CellOfIndex(int index) const {
+    const int side = Side();
+    return {index / side, index % side};
+}
+
+// The cell's interface, or null for a cell off the board.
+QAccessibleInterface* AccessibleBoard::CellInterface(Cell cell) const {
+    if (!IsOnBoard(cell)) return nullptr;
+    const int side = Side();
+    return mCells.At(const_cast<AccessibleBoard&>(*this), side, static_cast<int>(cell.row * side + cell.col));
+}
+
 QString AccessibleBoard::text(QAccessible::Text kind) const {
     const BroadsiderGame* game = Canvas().Game();
     if (kind != QAccessible::Name || game == nullptr) return QAccessibleWidget::text(kind);
     return BoardTitle(*game, Canvas().Shows());
 }
 
-int AccessibleBoard::childCount() const { return static_cast<int>(mCells.size()); }
+int AccessibleBoard::childCount() const { return Side() * Side(); }
 
-// Cells are made and registered when first asked for, and the same one is handed back
-// from then on: its id is its address for the screen reader.
 QAccessibleInterface* AccessibleBoard::child(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
-    QAccessible::Id& id = mCells[static_cast<std::size_t>(index)];
-    if (id == 0) {
-        auto* cell = new AccessibleBoardCell(const_cast<AccessibleBoard&>(*this), index / Side(), index % Side());
-        id = QAccessible::registerAccessibleInterface(cell);
-    }
-    return QAccessible::accessibleInterface(id);
+    return CellInterface(CellOfIndex(index));
 }
 
+// Only a cell of the board at its present size is a child: a cell left from another size
+// is not, until the table lets it go.
 int AccessibleBoard::indexOfChild(const QAccessibleInterface* child) const {
     const auto* cell = dynamic_cast<const AccessibleBoardCell*>(child);
-    if (cell == nullptr || cell->parent() != this) return -1;
+    if (cell == nullptr || cell->parent() != this || !cell->isValid()) return -1;
     return cell->rowIndex() * Side() + cell->columnIndex();
 }
 
 QAccessibleInterface* AccessibleBoard::childAt(int x, int y) const {
     for (int index = 0; index < childCount(); ++index) {
-        if (CellRect(index / Side(), index % Side()).contains(x, y)) return child(index);
+        if (CellRect(CellOfIndex(index)).contains(x, y)) return child(index);
     }
     return nullptr;
 }
@@ -99,7 +106,7 @@ QAccessibleInterface* AccessibleBoard::childAt(int x, int y) const {
 QAccessibleInterface* AccessibleBoard::focusChild() const {
     const BoardCanvas& canvas = Canvas();
     if (!canvas.hasFocus()) return nullptr;
-    return cellAt(static_cast<int>(canvas.CursorRow()), static_cast<int>(canvas.CursorCol()));
+    return CellInterface({canvas.CursorRow(), canvas.CursorCol()});
 }
 
 void* AccessibleBoard::interface_cast(QAccessible::InterfaceType type) {
@@ -107,10 +114,14 @@ void* AccessibleBoard::interface_cast(QAccessible::InterfaceType type) {
     return QAccessibleWidget::interface_cast(type);
 }
 
+// Qt 6.4's AT-SPI bridge reads the table cell interface of whatever cellAt hands back,
+// without a check, for GetRowExtentAt, GetColumnExtentAt, IsSelected and
+// GetRowColumnExtentsAtIndex: null would crash the program on any client's request
+// with a row or column off the board. So off the board it gets the stand-in cell, which
+// names nothing and answers extents of 1 and not selected.
 QAccessibleInterface* AccessibleBoard::cellAt(int row, int column) const {
-    const int side = Side();
-    if (row < 0 || row >= side || column < 0 || column >= side) return nullptr;
-    return child(row * side + column);
+    QAccessibleInterface* cell = CellInterface({row, column});
+    return cell != nullptr ? cell : mCells.NoCell(const_cast<AccessibleBoard&>(*this));
 }
 
 int AccessibleBoard::rowCount() const { return Side(); }
@@ -118,21 +129,23 @@ int AccessibleBoard::columnCount() const { return Side(); }
 
 QString AccessibleBoard::rowDescription(int row) const {
     const BroadsiderGame* game = Canvas().Game();
-    return game != nullptr ? RowDescription(*game, Canvas().Shows(), row) : QString();
+    if (game == nullptr || !IsOnBoard({row, 0})) return {};
+    return RowDescription(*game, Canvas().Shows(), row);
 }
 
 QString AccessibleBoard::columnDescription(int column) const {
     const BroadsiderGame* game = Canvas().Game();
-    return game != nullptr ? ColumnDescription(*game, Canvas().Shows(), column) : QString();
+    if (game == nullptr || !IsOnBoard({0, column})) return {};
+    return ColumnDescription(*game, Canvas().Shows(), column);
 }
 
-QString AccessibleBoard::CellName(int row, int column) const {
+QString AccessibleBoard::CellName(Cell cell) const {
     const BroadsiderGame* game = Canvas().Game();
-    return game != nullptr ? broadsider::CellName(*game, Canvas().Shows(), row, column) : QString();
+    return game != nullptr ? broadsider::CellName(*game, Canvas().Shows(), cell.row, cell.col) : QString();
 }
 
 // The cell's square on the screen, laid out as the board paints it.
-QRect AccessibleBoard::CellRect(int row, int column) const {
+QRect AccessibleBoard::CellRect(Cell cell) const {
     const BoardCanvas& canvas = Canvas();
     const BroadsiderGame* game = canvas.Game();
     if (game == nullptr) return {};
@@ -140,19 +153,19 @@ QRect AccessibleBoard::CellRect(int row, int column) const {
         canvas.Shows() == BoardCanvas::Board::Main
             ? MainBoardGeometry(game->GridSize(), canvas.width(), canvas.height(), game->PlayMode())
             : SmallBoardGeometry(game->GridSize(), canvas.width(), canvas.height());
-    const QPoint corner(static_cast<int>(board.left + column * board.cell), static_cast<int>(board.top + row * board.cell));
+    const QPoint corner(static_cast<int>(board.left + cell.col * board.cell),
+                        static_cast<int>(board.top + cell.row * board.cell));
     return {canvas.mapToGlobal(corner), QSize(static_cast<int>(board.cell), static_cast<int>(board.cell))};
 }
 
-bool AccessibleBoard::IsFocusedCell(int row, int column) const {
+bool AccessibleBoard::IsFocusedCell(Cell cell) const {
     const BoardCanvas& canvas = Canvas();
-    return canvas.hasFocus() && canvas.CursorRow() == row && canvas.CursorCol() == column;
+    return canvas.hasFocus() && Cell{canvas.CursorRow(), canvas.CursorCol()} == cell;
 }
 
 std::vector<QString> AccessibleBoard::CellNames() const {
-    const int side = Side();
     std::vector<QString> names;
-    for (int index = 0; index < side * side; ++index) names.push_back(CellName(index / side, index % side));
+    for (int index = 0; index < childCount(); ++index) names.push_back(CellName(CellOfIndex(index)));
     return names;
 }
 
@@ -162,8 +175,6 @@ void AccessibleBoard::Refresh() {
     std::vector<QString> names = CellNames();
     const QString title = text(QAccessible::Name);
     if (names.size() != mToldNames.size()) {
-        ForgetCells();
-        mCells.assign(names.size(), 0);
         mToldNames = std::move(names);
         mToldTitle = title;
         QAccessibleTableModelChangeEvent reset(widget(), QAccessibleTableModelChangeEvent::ModelReset);
@@ -180,13 +191,6 @@ void AccessibleBoard::Refresh() {
         mToldNames[index] = names[index];
         Send(child(static_cast<int>(index)), QAccessible::NameChanged);
     }
-}
-
-void AccessibleBoard::ForgetCells() {
-    for (const QAccessible::Id id : mCells) {
-        if (id != 0) QAccessible::deleteAccessibleInterface(id);
-    }
-    mCells.clear();
 }
 
 }  // namespace broadsider

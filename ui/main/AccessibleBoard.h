@@ -4,6 +4,9 @@
 
 #include <vector>
 
+#include "AccessibleBoardCells.h"
+#include "engine/Outcomes.h"
+
 namespace broadsider {
 
 class BoardCanvas;
@@ -14,12 +17,14 @@ class BoardCanvas;
 // their clues. The keyboard cursor's cell is the table's focused cell.
 //
 // The interface is made on demand, when an assistive technology first asks for the board;
-// without one nothing of this exists and the board costs nothing more. It remembers what
-// it last told, so that after a change it names only the cells that changed.
+// without one nothing of this exists and the board costs nothing more. Its rows, columns,
+// children and cells are read from the board's game whenever asked, whether the board is
+// shown or hidden, so they always agree with each other and with the game. Apart from
+// that it remembers only what it last told, so that after a change it names only the
+// cells that changed.
 class AccessibleBoard : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit AccessibleBoard(BoardCanvas* canvas);
-    ~AccessibleBoard() override;
 
     // Makes boards readable: hands Qt the factory of their interfaces. Must run before a
     // screen reader first asks for a board; more calls change nothing.
@@ -61,19 +66,21 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
-    // What the cells ask of their table.
-    QString CellName(int row, int column) const;
-    QRect CellRect(int row, int column) const;
-    bool IsFocusedCell(int row, int column) const;
+    // What the cells ask of their table: the board's size now, and what it shows.
+    int Side() const;
+    bool IsOnBoard(Cell cell) const;
+    QString CellName(Cell cell) const;
+    QRect CellRect(Cell cell) const;
+    bool IsFocusedCell(Cell cell) const;
 
 private:
     BoardCanvas& Canvas() const;
-    int Side() const;
+    Cell CellOfIndex(int index) const;
+    QAccessibleInterface* CellInterface(Cell cell) const;
     std::vector<QString> CellNames() const;
     void Refresh();
-    void ForgetCells();
 
-    mutable std::vector<QAccessible::Id> mCells;   // registered on first use, 0 until then
+    mutable AccessibleBoardCells mCells;
     std::vector<QString> mToldNames;
     QString mToldTitle;
 };

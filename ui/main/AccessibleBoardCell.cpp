@@ -4,8 +4,10 @@
 
 namespace broadsider {
 
-AccessibleBoardCell::AccessibleBoardCell(AccessibleBoard& table, int row, int column)
-    : mTable(table), mRow(row), mColumn(column) {}
+AccessibleBoardCell::AccessibleBoardCell(AccessibleBoard& table, Cell cell, int side)
+    : mTable(table), mCell(cell), mSide(side) {}
+
+bool AccessibleBoardCell::isValid() const { return mTable.Side() == mSide && mTable.IsOnBoard(mCell); }
 
 QWindow* AccessibleBoardCell::window() const { return mTable.window(); }
 
@@ -14,15 +16,15 @@ QAccessibleInterface* AccessibleBoardCell::parent() const { return &mTable; }
 QAccessibleInterface* AccessibleBoardCell::table() const { return &mTable; }
 
 QString AccessibleBoardCell::text(QAccessible::Text kind) const {
-    return kind == QAccessible::Name ? mTable.CellName(mRow, mColumn) : QString();
+    return kind == QAccessible::Name && isValid() ? mTable.CellName(mCell) : QString();
 }
 
-QRect AccessibleBoardCell::rect() const { return mTable.CellRect(mRow, mColumn); }
+QRect AccessibleBoardCell::rect() const { return isValid() ? mTable.CellRect(mCell) : QRect(); }
 
 QAccessible::State AccessibleBoardCell::state() const {
     QAccessible::State state;
     state.focusable = true;
-    state.focused = mTable.IsFocusedCell(mRow, mColumn);
+    state.focused = isValid() && mTable.IsFocusedCell(mCell);
     return state;
 }
 
