@@ -29,11 +29,9 @@ constexpr ToolkitOption ToolkitOptions[] = {
 };
 
 // The words and sizes the options accept, as the help and the refusals list them.
-// The row of the game mode popup that offers a kind of game.
 std::optional<int> ModeRowOf(GameKind kind) {
-    for (int row = 0; row < static_cast<int>(std::size(GameModeChoices)); ++row)
-        if (GameModeChoices[row].kind == kind) return row;
-    return std::nullopt;
+    const int row = GameModeRow(kind);
+    return row >= 0 ? std::optional<int>(row) : std::nullopt;
 }
 
 QStringList ModeWordList() {

@@ -17,48 +17,25 @@ accessibility bus, then, as an AT-SPI client (pyatspi):
 Exits 77 (skipped) when a tool it needs is missing; everything it starts is stopped
 when it ends.
 """
-import ctypes
 import os
 import re
-import shutil
-import signal
 import subprocess
 import sys
 import tempfile
-import time
 
-SKIP = 77
-PATIENCE = 60  # seconds to wait for anything the X server, the buses or the program do
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from xsession import PATIENCE, main_window, skip, skip_without, start, start_xvfb, stop, xdotool  # noqa: E402
+import xsession  # noqa: E402
+
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 SMALL_BOARD = "Computer Attacks on You"
 INT_MAX = 2**31 - 1
 INT_MIN = -2**31
 
 
-def skip(reason):
-    print("SKIP: " + reason)
-    sys.exit(SKIP)
-
-
-def die_with_parent():
-    """Runs in each child before exec: it goes when this script goes."""
-    ctypes.CDLL("libc.so.6", use_errno=True).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
-
-
-def start(command, **options):
-    return subprocess.Popen(command, preexec_fn=die_with_parent, **options)
-
-
 def wait_for(what, check, step=0.01):
-    """Calls check until it answers something true, pumping AT-SPI's events meanwhile."""
-    deadline = time.monotonic() + PATIENCE
-    while time.monotonic() < deadline:
-        answer = check()
-        if answer:
-            return answer
-        pump_events()
-        time.sleep(step)
-    raise AssertionError("timed out waiting for " + what)
+    """Waits for what it checks, pumping AT-SPI's events meanwhile."""
+    return xsession.wait_for(what, check, step, meanwhile=pump_events)
 
 
 def pump_events():
@@ -66,18 +43,6 @@ def pump_events():
     context = GLib.MainContext.default()
     while context.pending():
         context.iteration(False)
-
-
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    server = start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                   pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as display_number:
-        number = display_number.readline().strip()
-    if not number:
-        raise AssertionError("Xvfb did not start")
-    return server, ":" + number
 
 
 def children_of(accessible):
@@ -126,10 +91,6 @@ def focused_cell(table):
             if has_state(cell, pyatspi.STATE_FOCUSED):
                 return cell.name
     return None
-
-
-def xdotool(*arguments):
-    subprocess.run(["xdotool", *arguments], check=True, timeout=PATIENCE, stdout=subprocess.DEVNULL)
 
 
 def reads_the_board(application, window):
@@ -325,20 +286,11 @@ def run(program):
         application = wait_for("the program on the accessibility bus", lambda: next(
             (app for app in children_of(desktop) if app is not None and "Broadsider" in (app.name or "")), None))
         application.set_cache_mask(Atspi.Cache.NONE)   # every answer comes from the program, none from a cache
-        window = wait_for("the main window on the X server", lambda: subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--name", "Vantor Broadsider"],
-            capture_output=True, text=True).stdout.split())[0]
+        window = main_window()
         reads_the_board(application, window)
         survives_every_table_call(application, process)
     finally:
-        for process in reversed(processes):
-            process.terminate()
-        for process in reversed(processes):
-            try:
-                process.wait(timeout=PATIENCE)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        stop(processes)
 
 
 def main():
@@ -347,9 +299,7 @@ def main():
         return 2
     program = os.path.abspath(sys.argv[1])
     if os.environ.get("BROADSIDER_ATSPI_SESSION") != "1":
-        for tool in ("Xvfb", "xdotool", "dbus-run-session"):
-            if shutil.which(tool) is None:
-                skip(tool + " is missing (scripts/install-deps.sh installs it)")
+        skip_without("Xvfb", "xdotool", "dbus-run-session")
         if not os.access(BUS_LAUNCHER, os.X_OK):
             skip("at-spi2-core is missing (scripts/install-deps.sh installs it)")
         try:

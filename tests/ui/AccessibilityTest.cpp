@@ -29,12 +29,6 @@ struct Heard {
 
 std::vector<Heard> gHeard;
 
-int GameModeRow(GameMode mode) {
-    for (int row = 0; row < static_cast<int>(std::size(GameModeChoices)); ++row)
-        if (GameModeChoices[row].mode == mode) return row;
-    return -1;
-}
-
 void Listen(QAccessibleEvent* event) {
     QAccessibleInterface* about = event->accessibleInterface();
     gHeard.push_back({event->type(), about, about != nullptr ? about->text(QAccessible::Name) : QString()});
@@ -195,7 +189,7 @@ TEST_F(Accessibility, BothBoardsFollowEveryNewGameShownOrHidden) {
                 SCOPED_TRACE(QStringLiteral("a duel on %1, then %2 on %3")
                                  .arg(sizes[from].difficulty, GameModeChoices[mode].caption, sizes[to].difficulty)
                                  .toStdString());
-                driver->ChooseAndStart(static_cast<int>(from), GameModeRow(GameMode::VersusComputer));
+                driver->ChooseAndStart(static_cast<int>(from), GameModeRow(GameKind::Duel));
                 for (const char* board : BothBoards) ExpectTableOfSide(board, static_cast<int>(sizes[from].side));
                 driver->ChooseAndStart(static_cast<int>(to), mode);
                 for (const char* board : BothBoards) ExpectTableOfSide(board, static_cast<int>(sizes[to].side));
@@ -230,7 +224,7 @@ TEST_F(Accessibility, ACellOffTheBoardIsAHarmlessStandIn) {
 // no screen reader listening and so no event, the old cell says nothing.
 TEST_F(Accessibility, CellsStayWhileTheSizeStaysAndAreLetGoWithIt) {
     ScreenReader::SetListener(nullptr);
-    const int duel = GameModeRow(GameMode::VersusComputer);
+    const int duel = GameModeRow(GameKind::Duel);
     QAccessibleInterface* corner = Table().cellAt(7, 7);
     const QAccessible::Id id = QAccessible::uniqueId(corner);
     driver->ChooseAndStart(1, duel);   // 8x8 again

@@ -10,18 +10,14 @@ that the records file holds exactly those two games, then quits with Ctrl+Q.
 Exits 77 (skipped) when Xvfb or xdotool is missing; everything it starts is stopped
 when it ends, and its temporary home is removed.
 """
-import ctypes
 import json
 import os
-import shutil
-import signal
 import subprocess
 import sys
 import tempfile
-import time
 
-SKIP = 77
-PATIENCE = 60  # seconds to wait for anything the X server or the program does
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from xsession import PATIENCE, main_window, skip_without, start, start_xvfb, stop, wait_for, xdotool  # noqa: E402
 
 # The main window's design: its client area, the board's canvas in it, and where a 6x6
 # puzzle's grid lies on the canvas.
@@ -29,46 +25,6 @@ CLIENT_HEIGHT = 636
 CANVAS_LEFT, CANVAS_TOP = 20, 20
 GRID_LEFT, GRID_TOP, CELL = 30, 46, 62
 SIDE = 6
-
-
-def skip(reason):
-    print("SKIP: " + reason)
-    sys.exit(SKIP)
-
-
-def die_with_parent():
-    ctypes.CDLL("libc.so.6", use_errno=True).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
-
-
-def start(command, **options):
-    return subprocess.Popen(command, preexec_fn=die_with_parent, **options)
-
-
-def wait_for(what, check, step=0.05):
-    deadline = time.monotonic() + PATIENCE
-    while time.monotonic() < deadline:
-        answer = check()
-        if answer:
-            return answer
-        time.sleep(step)
-    raise AssertionError("timed out waiting for " + what)
-
-
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    server = start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                   pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as display_number:
-        number = display_number.readline().strip()
-    if not number:
-        raise AssertionError("Xvfb did not start")
-    return server, ":" + number
-
-
-def xdotool(*arguments):
-    return subprocess.run(["xdotool", *arguments], check=True, timeout=PATIENCE, capture_output=True,
-                          text=True).stdout
 
 
 def records(path):
@@ -93,9 +49,7 @@ def run(program, home):
         processes.append(game)
         os.environ["DISPLAY"] = display
 
-        window = wait_for("the main window", lambda: subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--name", "Vantor Broadsider"],
-            capture_output=True, text=True).stdout.split())[0]
+        window = main_window()
         xdotool("windowfocus", "--sync", window)
         height = int(dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", window).split())["HEIGHT"])
         menu_bar = height - CLIENT_HEIGHT
@@ -109,7 +63,7 @@ def run(program, home):
             for column in range(SIDE):
                 click(row, column)
         path = os.path.join(home, "data", "broadsider", "games.jsonl")
-        wait_for("the solved puzzle's record", lambda: len(records(path)) == 1)
+        wait_for("the solved puzzle's record", lambda: len(records(path)) == 1, step=0.05)
         xdotool("key", "F2")
         click(0, 0)
         xdotool("key", "F2")               # the second puzzle is left after one click
@@ -128,24 +82,14 @@ def run(program, home):
         assert len(records(path)) == 2, "quitting a game without a shot records nothing"
         print("the real program recorded a won puzzle and a left one")
     finally:
-        for process in reversed(processes):
-            if process.poll() is None:
-                process.terminate()
-        for process in reversed(processes):
-            try:
-                process.wait(timeout=PATIENCE)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        stop(processes)
 
 
 def main():
     if len(sys.argv) != 2:
         print(__doc__)
         return 2
-    for tool in ("Xvfb", "xdotool"):
-        if shutil.which(tool) is None:
-            skip(tool + " is missing (scripts/install-deps.sh installs it)")
+    skip_without("Xvfb", "xdotool")
     with tempfile.TemporaryDirectory(prefix="broadsider-real-run-") as home:
         run(os.path.abspath(sys.argv[1]), home)
     return 0

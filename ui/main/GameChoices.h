@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iterator>
+
 #include "session/GameKinds.h"
 
 namespace broadsider {
@@ -22,5 +24,12 @@ inline constexpr GameModeChoice GameModeChoices[] = {
     {"vs Computer", GameKind::Duel, "Vantor Broadsider vs Computer", 500, true},
 };
 inline constexpr int DefaultGameModeChoice = 1;
+
+// The row of the game mode popup that offers a kind of game, or -1.
+constexpr int GameModeRow(GameKind kind) {
+    for (int row = 0; row < static_cast<int>(std::size(GameModeChoices)); ++row)
+        if (GameModeChoices[row].kind == kind) return row;
+    return -1;
+}
 
 }  // namespace broadsider
