@@ -1,0 +1,237 @@
+// Both opponents fire at the same seeded fleets until each fleet is sunk, on every board
+// the game offers, and the table says how many shots they needed, how long one shot took
+// and how much memory they added.
+//
+// Usage: bench_duels [--duels N]   (10000 duels per board unless told; other options,
+// such as those bench/run-all.sh hands every benchmark, are ignored)
+#include <sys/resource.h>
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/FleetTable.h"
+#include "engine/Opponents.h"
+#include "engine/Random.h"
+#include "engine/ShotRecord.h"
+
+namespace broadsider {
+namespace {
+
+constexpr int64_t DefaultDuels = 10000;
+constexpr uint64_t FleetSeedBase = 1'000'000;
+constexpr uint64_t ShooterSeedBase = 2'000'000;
+
+// The human's fleet of one duel.
+struct Fleet {
+    std::vector<bool> ship;   // row-major
+    int64_t shipCells = 0;
+};
+
+struct ShipOnBoard {
+    Cell anchor;
+    Cell step;   // {0, 1} across, {1, 0} down
+    int64_t size;
+
+    Cell CellAt(int64_t i) const { return {anchor.row + i * step.row, anchor.col + i * step.col}; }
+};
+
+bool Touch(const ShipOnBoard& a, const ShipOnBoard& b) {
+    for (int64_t i = 0; i < a.size; ++i) {
+        for (int64_t j = 0; j < b.size; ++j) {
+            const Cell p = a.CellAt(i);
+            const Cell q = b.CellAt(j);
+            if (std::abs(p.row - q.row) <= 1 && std::abs(p.col - q.col) <= 1) return true;
+        }
+    }
+    return false;
+}
+
+// Each ship at a place of the board drawn alone, the whole fleet drawn again until no two
+// ships touch: every layout of the fleet is equally likely. These are the fleets the
+// reference figures for the duel were measured on.
+Fleet PlaceFleet(int64_t side, uint64_t seed) {
+    SeededRandom random(seed);
+    std::vector<ShipOnBoard> ships;
+    const auto drawShip = [&](int64_t size) {
+        for (;;) {
+            const bool across = random.InRange(0, 1) == 0;
+            const int64_t rows = across ? side : side - size + 1;
+            const int64_t cols = across ? side - size + 1 : side;
+            const ShipOnBoard ship{{random.InRange(0, rows - 1), random.InRange(0, cols - 1)},
+                                   across ? Cell{0, 1} : Cell{1, 0}, size};
+            if (rows > 0 && cols > 0) return ship;
+        }
+    };
+    const auto anyTouch = [&ships]() {
+        for (std::size_t a = 0; a < ships.size(); ++a) {
+            for (std::size_t b = a + 1; b < ships.size(); ++b) {
+                if (Touch(ships[a], ships[b])) return true;
+            }
+        }
+        return false;
+    };
+    do {
+        ships.clear();
+        for (const int64_t size : FleetsForRows(side).duelFleet) ships.push_back(drawShip(size));
+    } while (anyTouch());
+
+    Fleet fleet;
+    fleet.ship.assign(static_cast<std::size_t>(side * side), false);
+    for (const ShipOnBoard& ship : ships) {
+        for (int64_t i = 0; i < ship.size; ++i) {
+            const Cell cell = ship.CellAt(i);
+            fleet.ship[static_cast<std::size_t>(cell.row * side + cell.col)] = true;
+        }
+        fleet.shipCells += ship.size;
+    }
+    return fleet;
+}
+
+struct DuelResults {
+    std::vector<int64_t> shots;          // by duel: the shots that sank the fleet
+    std::vector<double> shotMicroseconds;       // processor time of each shot
+    std::vector<double> shotWallMicroseconds;   // the same shots by the clock on the wall
+    long extraKilobytes = 0;             // growth of the peak resident set while these duels ran
+};
+
+// The time this thread has spent on a core, so that other work on the machine does not
+// count as the opponent's.
+double ThreadMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+long PeakResidentKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// One opponent fires until every ship cell is hit; each shot is timed alone.
+int64_t SinkFleet(const Targeting& targeting, const Fleet& fleet, int64_t side, const std::vector<int64_t>& sizes,
+                  uint64_t seed, DuelResults& results) {
+    SeededRandom random(seed);
+    ShotRecord record(side, side);
+    int64_t hits = 0;
+    int64_t shots = 0;
+    while (hits < fleet.shipCells && shots < side * side) {
+        const double start = ThreadMicroseconds();
+        const auto wallStart = std::chrono::steady_clock::now();
+        const std::optional<Cell> target = targeting.ChooseTarget(record, sizes, random);
+        const auto wallElapsed = std::chrono::steady_clock::now() - wallStart;
+        results.shotMicroseconds.push_back(ThreadMicroseconds() - start);
+        results.shotWallMicroseconds.push_back(std::chrono::duration<double, std::micro>(wallElapsed).count());
+        if (!target || record.MarkAt(*target) != ShotMark::Untouched) {
+            std::fprintf(stderr, "the opponent fired at a known cell\n");
+            std::exit(1);
+        }
+        const bool ship = fleet.ship[static_cast<std::size_t>(record.IndexOf(*target))];
+        record.Mark(*target, ship ? ShotMark::Hit : ShotMark::Miss);
+        hits += ship ? 1 : 0;
+        ++shots;
+    }
+    return shots;
+}
+
+DuelResults PlayDuels(Opponent opponent, const BoardFleets& board, const std::vector<Fleet>& fleets) {
+    const std::unique_ptr<Targeting> targeting = MakeTargeting(opponent);
+    DuelResults results;
+    const long peakBefore = PeakResidentKilobytes();
+    for (std::size_t duel = 0; duel < fleets.size(); ++duel) {
+        results.shots.push_back(
+            SinkFleet(*targeting, fleets[duel], board.side, board.duelFleet, ShooterSeedBase + duel, results));
+    }
+    results.extraKilobytes = PeakResidentKilobytes() - peakBefore;
+    return results;
+}
+
+// The value below which the given fraction of the sorted values lie.
+template <typename Value>
+Value Quantile(const std::vector<Value>& sorted, double fraction) {
+    const auto last = static_cast<double>(sorted.size() - 1);
+    return sorted[static_cast<std::size_t>(fraction * last + 0.5)];
+}
+
+template <typename Value>
+double Mean(const std::vector<Value>& values) {
+    double sum = 0;
+    for (const Value value : values) sum += static_cast<double>(value);
+    return sum / static_cast<double>(values.size());
+}
+
+// The share of duels in which this opponent needed fewer shots than the other.
+double FewerShotsShare(const DuelResults& mine, const DuelResults& other) {
+    int64_t fewer = 0;
+    for (std::size_t duel = 0; duel < mine.shots.size(); ++duel) fewer += mine.shots[duel] < other.shots[duel] ? 1 : 0;
+    return 100.0 * static_cast<double>(fewer) / static_cast<double>(mine.shots.size());
+}
+
+void PrintHeader(int64_t duels) {
+    std::printf("Duels per board: %lld, the same seeded fleets for both opponents.\n", static_cast<long long>(duels));
+    std::printf("Shots to sink the fleet. Time per shot: processor time on one core (mean and p99), and p99 by\n"
+                "the wall clock. Extra memory: growth of the peak resident set while the opponent played.\n\n");
+    std::printf("| Opponent | Board | Mean | Median | p10 | p90 | Max | Fewer than Standard | Shot mean | Shot p99 "
+                "| Shot p99 wall | Extra memory |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+}
+
+void PrintRow(const char* caption, int64_t side, DuelResults results, const DuelResults& standard) {
+    const double fewer = FewerShotsShare(results, standard);
+    std::sort(results.shots.begin(), results.shots.end());
+    std::sort(results.shotMicroseconds.begin(), results.shotMicroseconds.end());
+    std::sort(results.shotWallMicroseconds.begin(), results.shotWallMicroseconds.end());
+    const auto shots = [&results](double fraction) { return static_cast<long long>(Quantile(results.shots, fraction)); };
+    std::printf("| %s | %lldx%lld | %.2f | %lld | %lld | %lld | %lld | %.0f %% | %.2f ms | %.2f ms | %.2f ms | %.1f MB |\n",
+                caption, static_cast<long long>(side), static_cast<long long>(side), Mean(results.shots), shots(0.5),
+                shots(0.1), shots(0.9), static_cast<long long>(results.shots.back()), fewer,
+                Mean(results.shotMicroseconds) / 1000.0, Quantile(results.shotMicroseconds, 0.99) / 1000.0,
+                Quantile(results.shotWallMicroseconds, 0.99) / 1000.0, static_cast<double>(results.extraKilobytes) / 1024.0);
+    std::fflush(stdout);
+}
+
+int64_t DuelsAsked(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--duels") == 0) return std::max<int64_t>(1, std::atoll(argv[i + 1]));
+    }
+    return DefaultDuels;
+}
+
+// The engine reads no settings, but no benchmark may reach the real home's folders.
+void KeepAwayFromHome() {
+    char folder[] = "/tmp/bench_duels.XXXXXX";
+    if (mkdtemp(folder) == nullptr) return;
+    setenv("XDG_DATA_HOME", folder, 1);
+    setenv("XDG_CONFIG_HOME", folder, 1);
+}
+
+}  // namespace
+}  // namespace broadsider
+
+int main(int argc, char** argv) {
+    using namespace broadsider;
+    KeepAwayFromHome();
+    const int64_t duels = DuelsAsked(argc, argv);
+    PrintHeader(duels);
+    for (const BoardFleets& board : FleetTable()) {
+        std::vector<Fleet> fleets;
+        for (int64_t duel = 0; duel < duels; ++duel) {
+            fleets.push_back(PlaceFleet(board.side, FleetSeedBase + static_cast<uint64_t>(duel)));
+        }
+        const DuelResults standard = PlayDuels(Opponent::Standard, board, fleets);
+        for (const OpponentChoice& choice : OpponentTable()) {
+            PrintRow(choice.caption, board.side,
+                     choice.opponent == Opponent::Standard ? standard : PlayDuels(choice.opponent, board, fleets),
+                     standard);
+        }
+    }
+    return 0;
+}
