@@ -1,6 +1,8 @@
 #include "BroadsiderGame.h"
 
+#include "OpponentTargeting.h"
 #include "OutcomeMessages.h"
+#include "WordTables.h"
 
 namespace broadsider {
 
@@ -30,7 +32,7 @@ ComputerShot BroadsiderGame::FireComputerShot() {
 }
 
 bool BroadsiderGame::SetComputerOpponent(Opponent opponent) {
-    if (ChoiceOf(opponent).opponent != opponent) return false;
+    if (EntryFor(OpponentNames(), &OpponentName::opponent, opponent) == nullptr) return false;
     mOpponent = opponent;
     return true;
 }

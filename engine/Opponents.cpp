@@ -1,42 +1,25 @@
 #include "Opponents.h"
 
-#include <algorithm>
-
-#include "StandardTargeting.h"
-#include "StrongTargeting.h"
+#include "WordTables.h"
 
 namespace broadsider {
 
-const std::vector<OpponentChoice>& OpponentTable() {
-    static const std::vector<OpponentChoice> table = {
+const std::vector<OpponentName>& OpponentNames() {
+    static const std::vector<OpponentName> names = {
         {Opponent::Standard, "standard", "Standard"},
         {Opponent::Strong, "strong", "Strong"},
     };
-    return table;
+    return names;
 }
 
-std::optional<Opponent> OpponentNamed(std::string_view word) {
-    const std::vector<OpponentChoice>& table = OpponentTable();
-    const auto entry = std::find_if(table.begin(), table.end(), [word](const OpponentChoice& c) { return c.word == word; });
-    if (entry == table.end()) return std::nullopt;
-    return entry->opponent;
+const char* WordFor(Opponent opponent) {
+    const OpponentName* name = EntryFor(OpponentNames(), &OpponentName::opponent, opponent);
+    return name != nullptr ? name->word : "";
 }
 
-const OpponentChoice& ChoiceOf(Opponent opponent) {
-    const std::vector<OpponentChoice>& table = OpponentTable();
-    const auto entry = std::find_if(table.begin(), table.end(),
-                                    [opponent](const OpponentChoice& c) { return c.opponent == opponent; });
-    return entry != table.end() ? *entry : table.front();
-}
-
-std::unique_ptr<Targeting> MakeTargeting(Opponent opponent) {
-    switch (ChoiceOf(opponent).opponent) {
-    case Opponent::Strong:
-        return std::make_unique<StrongTargeting>();
-    case Opponent::Standard:
-        break;
-    }
-    return std::make_unique<StandardTargeting>();
+std::optional<Opponent> OpponentFromWord(std::string_view word) {
+    const OpponentName* name = EntryWithWord(OpponentNames(), word);
+    return name != nullptr ? std::optional<Opponent>(name->opponent) : std::nullopt;
 }
 
 }  // namespace broadsider

@@ -4,7 +4,6 @@
 //
 // Usage: bench_duels [--duels N]   (10000 duels per board unless told; other options,
 // such as those bench/run-all.sh hands every benchmark, are ignored)
-#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -17,8 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "HeapMeter.h"
 #include "engine/FleetTable.h"
-#include "engine/Opponents.h"
+#include "engine/OpponentTargeting.h"
 #include "engine/Random.h"
 #include "engine/ShotRecord.h"
 
@@ -99,7 +99,7 @@ struct DuelResults {
     std::vector<int64_t> shots;          // by duel: the shots that sank the fleet
     std::vector<double> shotMicroseconds;       // processor time of each shot
     std::vector<double> shotWallMicroseconds;   // the same shots by the clock on the wall
-    long extraKilobytes = 0;             // growth of the peak resident set while these duels ran
+    int64_t heapPeakBytes = 0;           // the most heap one shot held at once, beyond what was held before it
 };
 
 // The time this thread has spent on a core, so that other work on the machine does not
@@ -110,28 +110,34 @@ double ThreadMicroseconds() {
     return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
-long PeakResidentKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+// The opponent's choice of a cell, its processor time, wall time and heap peak noted in
+// the results.
+std::optional<Cell> MeasuredChoice(const Targeting& targeting, const ShotRecord& record,
+                                   const std::vector<int64_t>& sizes, RandomSource& random, DuelResults& results) {
+    const int64_t heapBefore = HeapBytesInUse();
+    MarkHeapPeak();
+    const double start = ThreadMicroseconds();
+    const auto wallStart = std::chrono::steady_clock::now();
+    const std::optional<Cell> target = targeting.ChooseTarget(record, sizes, random);
+    const auto wallElapsed = std::chrono::steady_clock::now() - wallStart;
+    const double elapsed = ThreadMicroseconds() - start;
+    results.heapPeakBytes = std::max(results.heapPeakBytes, HeapPeakSinceMark() - heapBefore);
+    results.shotMicroseconds.push_back(elapsed);
+    results.shotWallMicroseconds.push_back(std::chrono::duration<double, std::micro>(wallElapsed).count());
+    return target;
 }
 
-// One opponent fires until every ship cell is hit; each shot is timed alone.
+// One opponent fires until every ship cell is hit; the shots it needed.
 int64_t SinkFleet(const Targeting& targeting, const Fleet& fleet, int64_t side, const std::vector<int64_t>& sizes,
                   uint64_t seed, DuelResults& results) {
     SeededRandom random(seed);
     ShotRecord record(side, side);
     int64_t hits = 0;
     int64_t shots = 0;
-    while (hits < fleet.shipCells && shots < side * side) {
-        const double start = ThreadMicroseconds();
-        const auto wallStart = std::chrono::steady_clock::now();
-        const std::optional<Cell> target = targeting.ChooseTarget(record, sizes, random);
-        const auto wallElapsed = std::chrono::steady_clock::now() - wallStart;
-        results.shotMicroseconds.push_back(ThreadMicroseconds() - start);
-        results.shotWallMicroseconds.push_back(std::chrono::duration<double, std::micro>(wallElapsed).count());
+    while (hits < fleet.shipCells) {
+        const std::optional<Cell> target = MeasuredChoice(targeting, record, sizes, random, results);
         if (!target || record.MarkAt(*target) != ShotMark::Untouched) {
-            std::fprintf(stderr, "the opponent fired at a known cell\n");
+            std::fprintf(stderr, "the opponent fired at a known cell or at none\n");
             std::exit(1);
         }
         const bool ship = fleet.ship[static_cast<std::size_t>(record.IndexOf(*target))];
@@ -145,12 +151,10 @@ int64_t SinkFleet(const Targeting& targeting, const Fleet& fleet, int64_t side, 
 DuelResults PlayDuels(Opponent opponent, const BoardFleets& board, const std::vector<Fleet>& fleets) {
     const std::unique_ptr<Targeting> targeting = MakeTargeting(opponent);
     DuelResults results;
-    const long peakBefore = PeakResidentKilobytes();
     for (std::size_t duel = 0; duel < fleets.size(); ++duel) {
         results.shots.push_back(
             SinkFleet(*targeting, fleets[duel], board.side, board.duelFleet, ShooterSeedBase + duel, results));
     }
-    results.extraKilobytes = PeakResidentKilobytes() - peakBefore;
     return results;
 }
 
@@ -178,9 +182,10 @@ double FewerShotsShare(const DuelResults& mine, const DuelResults& other) {
 void PrintHeader(int64_t duels) {
     std::printf("Duels per board: %lld, the same seeded fleets for both opponents.\n", static_cast<long long>(duels));
     std::printf("Shots to sink the fleet. Time per shot: processor time on one core (mean and p99), and p99 by\n"
-                "the wall clock. Extra memory: growth of the peak resident set while the opponent played.\n\n");
+                "the wall clock, which also counts the time other programs held the core. Heap per shot: the most\n"
+                "heap one shot held at once.\n\n");
     std::printf("| Opponent | Board | Mean | Median | p10 | p90 | Max | Fewer than Standard | Shot mean | Shot p99 "
-                "| Shot p99 wall | Extra memory |\n");
+                "| Shot p99 wall | Heap per shot |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
 }
 
@@ -190,11 +195,11 @@ void PrintRow(const char* caption, int64_t side, DuelResults results, const Duel
     std::sort(results.shotMicroseconds.begin(), results.shotMicroseconds.end());
     std::sort(results.shotWallMicroseconds.begin(), results.shotWallMicroseconds.end());
     const auto shots = [&results](double fraction) { return static_cast<long long>(Quantile(results.shots, fraction)); };
-    std::printf("| %s | %lldx%lld | %.2f | %lld | %lld | %lld | %lld | %.0f %% | %.2f ms | %.2f ms | %.2f ms | %.1f MB |\n",
+    std::printf("| %s | %lldx%lld | %.2f | %lld | %lld | %lld | %lld | %.0f %% | %.2f ms | %.2f ms | %.2f ms | %.1f KB |\n",
                 caption, static_cast<long long>(side), static_cast<long long>(side), Mean(results.shots), shots(0.5),
                 shots(0.1), shots(0.9), static_cast<long long>(results.shots.back()), fewer,
                 Mean(results.shotMicroseconds) / 1000.0, Quantile(results.shotMicroseconds, 0.99) / 1000.0,
-                Quantile(results.shotWallMicroseconds, 0.99) / 1000.0, static_cast<double>(results.extraKilobytes) / 1024.0);
+                Quantile(results.shotWallMicroseconds, 0.99) / 1000.0, static_cast<double>(results.heapPeakBytes) / 1024.0);
     std::fflush(stdout);
 }
 
@@ -227,10 +232,9 @@ int main(int argc, char** argv) {
             fleets.push_back(PlaceFleet(board.side, FleetSeedBase + static_cast<uint64_t>(duel)));
         }
         const DuelResults standard = PlayDuels(Opponent::Standard, board, fleets);
-        for (const OpponentChoice& choice : OpponentTable()) {
-            PrintRow(choice.caption, board.side,
-                     choice.opponent == Opponent::Standard ? standard : PlayDuels(choice.opponent, board, fleets),
-                     standard);
+        for (const OpponentName& name : OpponentNames()) {
+            PrintRow(name.caption, board.side,
+                     name.opponent == Opponent::Standard ? standard : PlayDuels(name.opponent, board, fleets), standard);
         }
     }
     return 0;

@@ -7,7 +7,7 @@
 
 #include "CaseNames.h"
 #include "GameFixtures.h"
-#include "engine/Opponents.h"
+#include "engine/OpponentTargeting.h"
 #include "engine/Random.h"
 #include "engine/ShotRecord.h"
 
@@ -17,7 +17,7 @@ namespace {
 constexpr auto NotInTable = static_cast<Opponent>(7);
 
 TEST(OpponentTableTest, NamesEveryOpponentOnceWithTheDefaultFirst) {
-    const std::vector<OpponentChoice>& table = OpponentTable();
+    const std::vector<OpponentName>& table = OpponentNames();
     ASSERT_EQ(table.size(), 2u);
     EXPECT_EQ(table[0].opponent, Opponent::Standard);
     EXPECT_STREQ(table[0].word, "standard");
@@ -25,17 +25,17 @@ TEST(OpponentTableTest, NamesEveryOpponentOnceWithTheDefaultFirst) {
     EXPECT_EQ(table[1].opponent, Opponent::Strong);
     EXPECT_STREQ(table[1].word, "strong");
     EXPECT_STREQ(table[1].caption, "Strong");
-    for (const OpponentChoice& choice : table) {
-        EXPECT_EQ(OpponentNamed(choice.word), choice.opponent) << choice.word;
-        EXPECT_EQ(ChoiceOf(choice.opponent).word, choice.word);
+    for (const OpponentName& name : table) {
+        EXPECT_EQ(OpponentFromWord(name.word), name.opponent) << name.word;
+        EXPECT_STREQ(WordFor(name.opponent), name.word);
     }
 }
 
 TEST(OpponentTableTest, RefusesWordsItDoesNotHold) {
     for (const char* word : {"", "Strong", "STANDARD", "strong ", "weak", "standard\n"}) {
-        EXPECT_EQ(OpponentNamed(word), std::nullopt) << '"' << word << '"';
+        EXPECT_EQ(OpponentFromWord(word), std::nullopt) << '"' << word << '"';
     }
-    EXPECT_EQ(ChoiceOf(NotInTable).opponent, Opponent::Standard);
+    EXPECT_STREQ(WordFor(NotInTable), "");
     EXPECT_NE(MakeTargeting(NotInTable), nullptr);
 }
 
@@ -107,9 +107,9 @@ class HandedTest : public ::testing::TestWithParam<OpponentHandedCase> {};
 
 std::vector<OpponentHandedCase> EveryOpponentWithEveryCase() {
     std::vector<OpponentHandedCase> cases;
-    for (const OpponentChoice& choice : OpponentTable()) {
+    for (const OpponentName& name : OpponentNames()) {
         for (const HandedCase& handed : HandedCases) {
-            cases.push_back({choice.opponent, handed, std::string(choice.caption) + handed.name});
+            cases.push_back({name.opponent, handed, std::string(name.caption) + handed.name});
         }
     }
     return cases;
