@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -22,22 +21,5 @@ std::optional<LayoutTally> CountLayouts(const ShipPlacements& placements, int64_
 // Layouts drawn at random and weighted so that the tally estimates the exact one; the
 // same seed draws the same layouts.
 LayoutTally SampleLayouts(const ShipPlacements& placements, int64_t samples, uint64_t seed);
-
-// A layout being built: the ships placed so far and how many of each class are still to
-// place.
-struct PartialLayout {
-    explicit PartialLayout(const ShipPlacements& placements);
-
-    // A ship may go where it neither overlaps nor touches a ship placed before.
-    bool Admits(const Placement& placement) const { return !placement.cells.Intersects(blocked); }
-    void Place(const Placement& placement, std::size_t shipClass);
-
-    // The first hit no placed ship covers yet.
-    std::optional<int64_t> UncoveredHit(const CellBits& hits) const;
-
-    CellBits ships;                   // the cells of the ships placed
-    CellBits blocked;                 // the placed ships and every cell beside them
-    std::vector<int64_t> shipsLeft;   // by class
-};
 
 }  // namespace broadsider

@@ -1,5 +1,7 @@
 #include "FleetLayouts.h"
 
+#include "PartialLayout.h"
+
 namespace broadsider {
 
 namespace {
@@ -95,22 +97,6 @@ double LayoutCounter::Extend(const Placement& placement, std::size_t shipClass) 
 }
 
 }  // namespace
-
-PartialLayout::PartialLayout(const ShipPlacements& placements) {
-    for (const ShipClass& shipClass : placements.Classes()) shipsLeft.push_back(shipClass.count);
-}
-
-void PartialLayout::Place(const Placement& placement, std::size_t shipClass) {
-    ships |= placement.cells;
-    blocked |= placement.halo;
-    --shipsLeft[shipClass];
-}
-
-std::optional<int64_t> PartialLayout::UncoveredHit(const CellBits& hits) const {
-    const CellBits uncovered = hits.Without(ships);
-    if (uncovered.Empty()) return std::nullopt;
-    return uncovered.Lowest();
-}
 
 std::optional<LayoutTally> CountLayouts(const ShipPlacements& placements, int64_t stepBudget) {
     return LayoutCounter(placements, stepBudget).Count();

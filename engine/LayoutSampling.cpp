@@ -1,7 +1,10 @@
 #include "FleetLayouts.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
+
+#include "PartialLayout.h"
 
 namespace broadsider {
 
@@ -88,7 +91,7 @@ bool LayoutSampler::PlaceFreeShips(PartialLayout& layout, double& logWeight) {
 // and the layout cannot be finished.
 bool LayoutSampler::PlaceFreeShip(PartialLayout& layout, std::size_t shipClass, double& logWeight) {
     const ShipClass& ships = mPlacements.Classes()[shipClass];
-    CellBits clear[2];
+    std::array<CellBits, 2> clear;
     int64_t options = 0;
     for (std::size_t h = 0; h < ships.headings.size(); ++h) {
         clear[h] = ships.AnchorsClearOf(ships.headings[h], layout.blocked);

@@ -88,15 +88,10 @@ Heading ShipPlacements::HeadingOf(const ShotRecord& record, int64_t size, const 
 
 void ShipPlacements::IndexPlacementsThroughHits() {
     mThroughHit.assign(static_cast<std::size_t>(mCellCount), {});
-    for (std::size_t c = 0; c < mClasses.size(); ++c) {
-        for (std::size_t h = 0; h < mClasses[c].headings.size(); ++h) {
-            mClasses[c].headings[h].anchors.ForEach([&](int64_t anchor) {
-                const PlacementRef ref{c, h, anchor};
-                At(ref).cells.Common(mHits).ForEach(
-                    [&](int64_t hit) { mThroughHit[static_cast<std::size_t>(hit)].push_back(ref); });
-            });
-        }
-    }
+    ForEachPlacement([this](const PlacementRef& ref, const Placement& placement) {
+        placement.cells.Common(mHits).ForEach(
+            [&](int64_t hit) { mThroughHit[static_cast<std::size_t>(hit)].push_back(ref); });
+    });
 }
 
 }  // namespace broadsider

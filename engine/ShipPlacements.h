@@ -56,6 +56,19 @@ public:
         return mClasses[ref.shipClass].headings[ref.heading].byAnchor[static_cast<std::size_t>(ref.anchor)];
     }
 
+    // Calls visit(ref, placement) for every placement of every class.
+    template <typename Visit>
+    void ForEachPlacement(Visit visit) const {
+        for (std::size_t c = 0; c < mClasses.size(); ++c) {
+            for (std::size_t h = 0; h < mClasses[c].headings.size(); ++h) {
+                mClasses[c].headings[h].anchors.ForEach([&](int64_t anchor) {
+                    const PlacementRef ref{c, h, anchor};
+                    visit(ref, At(ref));
+                });
+            }
+        }
+    }
+
     // The placements, of any class, that cover a hit.
     const std::vector<PlacementRef>& Through(int64_t hit) const { return mThroughHit[static_cast<std::size_t>(hit)]; }
 

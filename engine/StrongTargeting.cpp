@@ -15,6 +15,15 @@ constexpr int64_t CountingBudget = 30'000;
 // Layouts sampled when there are too many to count.
 constexpr int64_t SampledLayouts = 5'000;
 
+// How many placements of single ships cross each cell, each ship taken alone.
+std::vector<double> SingleShipCrossings(const ShipPlacements& placements) {
+    std::vector<double> crossings(static_cast<std::size_t>(placements.CellCount()), 0.0);
+    placements.ForEachPlacement([&crossings](const PlacementRef&, const Placement& placement) {
+        placement.cells.ForEach([&crossings](int64_t cell) { crossings[static_cast<std::size_t>(cell)] += 1.0; });
+    });
+    return crossings;
+}
+
 // How strongly each cell is thought to hold a ship: the layouts with a ship there. When
 // no layout agrees with the record (a record no fleet of this kind could leave), the
 // placements of single ships across the cell stand in.
@@ -22,17 +31,7 @@ std::vector<double> ShipLikelihood(const ShipPlacements& placements, uint64_t se
     std::optional<LayoutTally> tally = CountLayouts(placements, CountingBudget);
     if (!tally) tally = SampleLayouts(placements, SampledLayouts, seed);
     if (tally->total > 0) return tally->onCell;
-
-    std::vector<double> crossings(static_cast<std::size_t>(placements.CellCount()), 0.0);
-    for (const ShipClass& shipClass : placements.Classes()) {
-        for (const Heading& heading : shipClass.headings) {
-            heading.anchors.ForEach([&](int64_t anchor) {
-                heading.byAnchor[static_cast<std::size_t>(anchor)].cells.ForEach(
-                    [&](int64_t cell) { crossings[static_cast<std::size_t>(cell)] += 1.0; });
-            });
-        }
-    }
-    return crossings;
+    return SingleShipCrossings(placements);
 }
 
 // The untouched cells of the highest likelihood, row-major.
