@@ -5,6 +5,7 @@
 // Usage: bench_duels [--duels N]   (10000 duels per board unless told; other options,
 // such as those bench/run-all.sh hands every benchmark, are ignored)
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -194,12 +195,18 @@ void PrintRow(const char* caption, int64_t side, DuelResults results, const Duel
     std::sort(results.shots.begin(), results.shots.end());
     std::sort(results.shotMicroseconds.begin(), results.shotMicroseconds.end());
     std::sort(results.shotWallMicroseconds.begin(), results.shotWallMicroseconds.end());
-    const auto shots = [&results](double fraction) { return static_cast<long long>(Quantile(results.shots, fraction)); };
-    std::printf("| %s | %lldx%lld | %.2f | %lld | %lld | %lld | %lld | %.0f %% | %.2f ms | %.2f ms | %.2f ms | %.1f KB |\n",
-                caption, static_cast<long long>(side), static_cast<long long>(side), Mean(results.shots), shots(0.5),
-                shots(0.1), shots(0.9), static_cast<long long>(results.shots.back()), fewer,
-                Mean(results.shotMicroseconds) / 1000.0, Quantile(results.shotMicroseconds, 0.99) / 1000.0,
-                Quantile(results.shotWallMicroseconds, 0.99) / 1000.0, static_cast<double>(results.heapPeakBytes) / 1024.0);
+    const auto shots = [&results](double fraction) {
+        return static_cast<long long>(Quantile(results.shots, fraction));
+    };
+    const auto milliseconds = [](const std::vector<double>& sorted, double fraction) {
+        return Quantile(sorted, fraction) / 1000.0;
+    };
+    std::printf("| %s | %lldx%lld | %.2f | %lld | %lld | %lld | %lld | %.0f %% ", caption, static_cast<long long>(side),
+                static_cast<long long>(side), Mean(results.shots), shots(0.5), shots(0.1), shots(0.9),
+                static_cast<long long>(results.shots.back()), fewer);
+    std::printf("| %.2f ms | %.2f ms | %.2f ms | %.1f KB |\n", Mean(results.shotMicroseconds) / 1000.0,
+                milliseconds(results.shotMicroseconds, 0.99), milliseconds(results.shotWallMicroseconds, 0.99),
+                static_cast<double>(results.heapPeakBytes) / 1024.0);
     std::fflush(stdout);
 }
 
@@ -210,20 +217,29 @@ int64_t DuelsAsked(int argc, char** argv) {
     return DefaultDuels;
 }
 
-// The engine reads no settings, but no benchmark may reach the real home's folders.
-void KeepAwayFromHome() {
-    char folder[] = "/tmp/bench_duels.XXXXXX";
-    if (mkdtemp(folder) == nullptr) return;
-    setenv("XDG_DATA_HOME", folder, 1);
-    setenv("XDG_CONFIG_HOME", folder, 1);
-}
+// The engine reads no settings, but no benchmark may reach the real home's folders: they
+// point at an empty temporary folder for as long as the program runs.
+class TemporaryHome {
+public:
+    TemporaryHome() {
+        if (mkdtemp(mFolder) == nullptr) return;
+        setenv("XDG_DATA_HOME", mFolder, 1);
+        setenv("XDG_CONFIG_HOME", mFolder, 1);
+    }
+    ~TemporaryHome() { rmdir(mFolder); }
+    TemporaryHome(const TemporaryHome&) = delete;
+    TemporaryHome& operator=(const TemporaryHome&) = delete;
+
+private:
+    char mFolder[32] = "/tmp/bench_duels.XXXXXX";
+};
 
 }  // namespace
 }  // namespace broadsider
 
 int main(int argc, char** argv) {
     using namespace broadsider;
-    KeepAwayFromHome();
+    const TemporaryHome home;
     const int64_t duels = DuelsAsked(argc, argv);
     PrintHeader(duels);
     for (const BoardFleets& board : FleetTable()) {
@@ -233,8 +249,9 @@ int main(int argc, char** argv) {
         }
         const DuelResults standard = PlayDuels(Opponent::Standard, board, fleets);
         for (const OpponentName& name : OpponentNames()) {
-            PrintRow(name.caption, board.side,
-                     name.opponent == Opponent::Standard ? standard : PlayDuels(name.opponent, board, fleets), standard);
+            const bool isStandard = name.opponent == Opponent::Standard;
+            const DuelResults results = isStandard ? standard : PlayDuels(name.opponent, board, fleets);
+            PrintRow(name.caption, board.side, results, standard);
         }
     }
     return 0;

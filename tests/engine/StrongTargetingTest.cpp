@@ -244,7 +244,8 @@ BroadsiderGame DuelWithHumanFleet(int64_t side, const std::vector<ShipAt>& ships
 
 // The fleet with one ship moved elsewhere, so that the fleets differ while every cell the
 // computer of played has fired at holds the same in both; none if no such place exists.
-std::optional<std::vector<ShipAt>> FleetAgreeingOnShots(const std::vector<ShipAt>& fleet, const BroadsiderGame& played) {
+std::optional<std::vector<ShipAt>> FleetAgreeingOnShots(const std::vector<ShipAt>& fleet,
+                                                        const BroadsiderGame& played) {
     const int64_t side = played.Rows();
     const auto agrees = [&](const BroadsiderGame& other) {
         for (int64_t index = 0; index < side * side; ++index) {
