@@ -230,16 +230,16 @@ TEST(StrongReplayTest, TheSameSeedPlaysTheSameDuel) {
     EXPECT_NE(shotsOfSeed(12), first) << "the duels of two seeds should differ";
 }
 
-// A duel whose human has placed the given ships; its phase stays Placement when one of
-// them does not fit.
-BroadsiderGame DuelWithHumanFleet(int64_t side, const std::vector<ShipAt>& ships) {
+// The cells of a human fleet placed in a duel; none when one of its ships does not fit.
+std::optional<CellList> PlacedFleetCells(int64_t side, const std::vector<ShipAt>& ships) {
     SeededRandom random(1);
     BroadsiderGame game(side, side, GameMode::VersusComputer, random);
     for (const ShipAt& ship : ships) {
         if (game.NextShipOrientation() != ship.orientation) game.ToggleShipOrientation();
         game.PlaceNextShip(ship.row, ship.col);
     }
-    return game;
+    if (game.Phase() != GameState::Playing) return std::nullopt;
+    return ShipCells(game);
 }
 
 // The fleet with one ship moved elsewhere, so that the fleets differ while every cell the
@@ -247,12 +247,13 @@ BroadsiderGame DuelWithHumanFleet(int64_t side, const std::vector<ShipAt>& ships
 std::optional<std::vector<ShipAt>> FleetAgreeingOnShots(const std::vector<ShipAt>& fleet,
                                                         const BroadsiderGame& played) {
     const int64_t side = played.Rows();
-    const auto agrees = [&](const BroadsiderGame& other) {
+    const CellList playedCells = ShipCells(played);
+    const auto agrees = [&](const CellList& cells) {
         for (int64_t index = 0; index < side * side; ++index) {
-            const int64_t row = index / side;
-            const int64_t col = index % side;
-            if (played.ComputerMarkAt(row, col) == ShotMark::Untouched) continue;
-            if (other.HasShipAt(row, col) != played.HasShipAt(row, col)) return false;
+            const std::pair<int64_t, int64_t> cell{index / side, index % side};
+            if (played.ComputerMarkAt(cell.first, cell.second) == ShotMark::Untouched) continue;
+            const bool ship = std::find(cells.begin(), cells.end(), cell) != cells.end();
+            if (ship != played.HasShipAt(cell.first, cell.second)) return false;
         }
         return true;
     };
@@ -260,11 +261,8 @@ std::optional<std::vector<ShipAt>> FleetAgreeingOnShots(const std::vector<ShipAt
         for (int64_t place = 0; place < 2 * side * side; ++place) {
             std::vector<ShipAt> other = fleet;
             other[moved] = {place % (side * side) / side, place % side, place < side * side ? H : V};
-            const BroadsiderGame candidate = DuelWithHumanFleet(side, other);
-            if (candidate.Phase() == GameState::Playing && agrees(candidate) &&
-                ShipCells(candidate) != ShipCells(played)) {
-                return other;
-            }
+            const std::optional<CellList> cells = PlacedFleetCells(side, other);
+            if (cells && *cells != playedCells && agrees(*cells)) return other;
         }
     }
     return std::nullopt;
@@ -277,15 +275,18 @@ TEST(StrongBlindnessTest, TheNextShotDependsOnlyOnTheShotsJudged) {
     constexpr uint64_t Seed = 5;
     const std::vector<ShipAt> fleet = BottomRowsFleet(Side);
     for (const int64_t shotsBefore : {2, 8}) {
+        const std::string context = "after " + std::to_string(shotsBefore) + " shots";
         StrongDuel played(Side, Seed, fleet);
         const std::vector<ComputerShot> shots = played.ComputerShots(shotsBefore);
         const std::optional<std::vector<ShipAt>> other = FleetAgreeingOnShots(fleet, played.Game());
-        ASSERT_TRUE(other.has_value()) << "after " << shotsBefore << " shots";
+        ASSERT_TRUE(other.has_value()) << context;
 
         StrongDuel replayed(Side, Seed, *other);
-        EXPECT_EQ(replayed.ComputerShots(shotsBefore), shots) << "after " << shotsBefore << " shots";
-        EXPECT_EQ(replayed.NextComputerShot()->cell, played.NextComputerShot()->cell)
-            << "after " << shotsBefore << " shots";
+        EXPECT_EQ(replayed.ComputerShots(shotsBefore), shots) << context;
+        const std::optional<ComputerShot> next = played.NextComputerShot();
+        const std::optional<ComputerShot> replayedNext = replayed.NextComputerShot();
+        ASSERT_TRUE(next.has_value() && replayedNext.has_value()) << context;
+        EXPECT_EQ(replayedNext->cell, next->cell) << context;
     }
 }
 
