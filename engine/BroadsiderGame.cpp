@@ -75,12 +75,7 @@ const std::vector<bool>& BroadsiderGame::SearchedFleet() const {
 }
 
 int64_t BroadsiderGame::Draw(int64_t low, int64_t high) {
-    // A source that answers outside the range it was asked for must not move a ship or a
-    // shot off the board.
-    const int64_t value = mRandom->InRange(low, high);
-    if (value < low) return low;
-    if (value > high) return high;
-    return value;
+    return DrawWithin(*mRandom, low, high);
 }
 
 // Queries

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "GameCodes.h"
+#include "Opponents.h"
 #include "Outcomes.h"
 #include "Random.h"
+#include "ShotRecord.h"
 
 namespace broadsider {
 
@@ -26,7 +28,7 @@ namespace broadsider {
 // CurrentTurn, ShipOrientation, GetCellState, GetComputerCellState) have typed twins.
 class BroadsiderGame {
 public:
-    static constexpr int64_t MaxBoardSide = 1000;
+    static constexpr int64_t MaxBoardSide = ShotRecord::MaxSide;
 
     BroadsiderGame(int64_t rows, int64_t cols, int64_t mode);   // draws from SharedRandom()
     BroadsiderGame(int64_t rows, int64_t cols, int64_t mode, RandomSource& random);
@@ -69,6 +71,11 @@ public:
     ShotOutcome FireHumanShot(int64_t row, int64_t col);
     ComputerShot FireComputerShot();
 
+    // Who chooses the computer's shots: Standard unless set. A value the opponent table
+    // does not hold is refused (false) and changes nothing.
+    bool SetComputerOpponent(Opponent opponent);
+    Opponent ComputerOpponent() const;
+
     // Typed queries of the game's codes.
     GameMode PlayMode() const;
     GameState Phase() const;
@@ -94,7 +101,6 @@ private:
     int64_t Draw(int64_t low, int64_t high);
 
     // Fleet placement
-    bool CanShipFitAt(int64_t row, int64_t col, int64_t size, bool horizontal) const;
     bool CanPlacePlayerShip(int64_t row, int64_t col, int64_t size, bool horizontal) const;
     bool CanPlaceComputerShip(int64_t row, int64_t col, int64_t size, bool horizontal) const;
     void PlacePlayerShipAt(int64_t row, int64_t col, int64_t size, bool horizontal);
@@ -115,19 +121,6 @@ private:
     // Puzzle and Show Solution
     void CalculateClues();
     void GiveUpDuel();
-
-    // Computer targeting
-    bool GetSmartTarget(int64_t& row, int64_t& col);
-    bool FindShipToFinish(int64_t& row, int64_t& col);
-    bool CheckLineExtension(int64_t row, int64_t col, bool horizontal, int64_t& targetRow, int64_t& targetCol);
-    bool FindIsolatedHit(int64_t& row, int64_t& col) const;
-    bool GetProbabilityTarget(int64_t& row, int64_t& col);
-    int64_t CalculateCellProbability(int64_t row, int64_t col) const;
-    void GetRandomTarget(int64_t& row, int64_t& col);
-    bool ShipFitsAcross(int64_t row, int64_t col, int64_t size, bool horizontal) const;
-    bool PickCandidate(const std::vector<int64_t>& candidates, int64_t& row, int64_t& col);
-    bool FindFirstUntouched(int64_t& row, int64_t& col) const;
-    bool IsComputerMark(int64_t row, int64_t col, ShotMark mark) const;
 
     // Ship recognition
     void GetShipCells(int64_t row, int64_t col, std::vector<int64_t>& cells, bool useSolution) const;
@@ -153,6 +146,7 @@ private:
     bool AllCellsHit(const std::vector<int64_t>& cells) const;
 
     std::vector<int64_t> mColClues;
+    Opponent mOpponent = Opponent::Standard;
     int64_t mCols = 0;
     std::vector<ShotMark> mComputerGrid;    // the computer's shots at the human
     std::vector<bool> mComputerShips;       // the computer's fleet
@@ -170,7 +164,7 @@ private:
     RandomSource* mRandom;                  // every draw of this game; not owned
 };
 
-// Inline: the targeting calls these for every cell it scores.
+// Inline: the census and the placement call these for every cell they look at.
 inline int64_t BroadsiderGame::GetIndex(int64_t row, int64_t col) const {
     return row * mCols + col;
 }

@@ -137,14 +137,4 @@ void BroadsiderGame::PlaceRandomlyInto(std::vector<bool>& fleet, int64_t size) {
     }
 }
 
-// The computer's fit test: the run lies on the board and crosses none of its misses.
-bool BroadsiderGame::CanShipFitAt(int64_t row, int64_t col, int64_t size, bool horizontal) const {
-    for (int64_t i = 0; i < size; ++i) {
-        const Cell cell = ShipCell(row, col, i, horizontal);
-        if (!IsOnBoard(cell.row, cell.col)) return false;
-        if (mComputerGrid[static_cast<std::size_t>(GetIndex(cell.row, cell.col))] == ShotMark::Miss) return false;
-    }
-    return true;
-}
-
 }  // namespace broadsider

@@ -26,6 +26,10 @@ private:
     std::mt19937_64 mEngine;
 };
 
+// A draw from low to high from source, kept within that range even when the source
+// answers outside it, so that no ship or shot can be moved off the board.
+int64_t DrawWithin(RandomSource& source, int64_t low, int64_t high);
+
 uint64_t UnpredictableSeed();   // different on every call, from the system's entropy
 
 RandomSource& SharedRandom();   // the process-wide generator, seeded unpredictably

@@ -35,7 +35,9 @@ void GameSession::Start(const GameChoice& choice) {
 
 std::unique_ptr<BroadsiderGame> GameSession::MakeGame(const GameChoice& choice) {
     const GameMode mode = choice.kind == GameKind::Duel ? GameMode::VersusComputer : GameMode::Puzzle;
-    return std::make_unique<BroadsiderGame>(choice.side, choice.side, mode, *mRandom);
+    auto game = std::make_unique<BroadsiderGame>(choice.side, choice.side, mode, *mRandom);
+    if (mode == GameMode::VersusComputer) game->SetComputerOpponent(choice.opponent);
+    return game;
 }
 
 // A game left before its end counts only once the player has fired: a duel left during

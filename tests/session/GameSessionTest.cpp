@@ -198,6 +198,13 @@ TEST_F(SessionFixture, TimePlayedRunsFromTheFirstShotAndStopsAtTheEnd) {
     EXPECT_EQ(session.SecondsPlayed(), 2);
 }
 
+TEST_F(SessionFixture, ADuelIsPlayedByTheChosenOpponent) {
+    for (const Opponent opponent : {Opponent::Strong, Opponent::Standard}) {
+        session.Start({Side, GameKind::Duel, opponent});
+        EXPECT_EQ(session.Game().ComputerOpponent(), opponent);
+    }
+}
+
 // ---- The computer's move ------------------------------------------------------------
 
 class ComputerTiming : public SessionFixture {

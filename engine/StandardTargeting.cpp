@@ -1,9 +1,7 @@
-#include "BroadsiderGame.h"
+#include "StandardTargeting.h"
 
 #include <algorithm>
 #include <cstdlib>
-
-#include "OutcomeMessages.h"
 
 namespace broadsider {
 
@@ -14,37 +12,49 @@ constexpr int64_t MaxRandomAttempts = 1000;
 // The neighbours of an isolated hit, in the order they are probed: below, right, above, left.
 constexpr int64_t ProbeSteps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
 
-}  // namespace
+// One choice of the cascade over one shot record. Every strategy hands its cell back
+// through two out-parameters, row first, and says whether it found one.
+class StandardCascade {
+public:
+    StandardCascade(const ShotRecord& record, const std::vector<int64_t>& fleet, RandomSource& random)
+        : mRecord(record), mFleet(fleet), mRandom(random), mRows(record.Rows()), mCols(record.Cols()) {}
 
-std::string BroadsiderGame::ComputerAttack() { return MessageFor(FireComputerShot()); }
+    Cell Choose();
 
-ComputerShot BroadsiderGame::FireComputerShot() {
-    if (mGameState != GameState::Playing || mCurrentTurn != Turn::Computer) return {};
+private:
+    bool GetSmartTarget(int64_t& row, int64_t& col);
+    bool FindShipToFinish(int64_t& row, int64_t& col);
+    bool CheckLineExtension(int64_t row, int64_t col, bool horizontal, int64_t& targetRow, int64_t& targetCol);
+    bool FindIsolatedHit(int64_t& row, int64_t& col) const;
+    bool GetProbabilityTarget(int64_t& row, int64_t& col);
+    int64_t CalculateCellProbability(int64_t row, int64_t col) const;
+    void GetRandomTarget(int64_t& row, int64_t& col);
+    bool ShipFitsAcross(int64_t row, int64_t col, int64_t size, bool horizontal) const;
+    bool CanShipFitAt(int64_t row, int64_t col, int64_t size, bool horizontal) const;
+    bool PickCandidate(const std::vector<int64_t>& candidates, int64_t& row, int64_t& col);
+    bool FindFirstUntouched(int64_t& row, int64_t& col) const;
+    bool IsComputerMark(int64_t row, int64_t col, ShotMark mark) const;
 
+    const ShotRecord& mRecord;
+    const std::vector<int64_t>& mFleet;
+    RandomSource& mRandom;
+    const int64_t mRows;
+    const int64_t mCols;
+};
+
+Cell StandardCascade::Choose() {
     int64_t row = 0;
     int64_t col = 0;
     if (!GetSmartTarget(row, col) && !GetProbabilityTarget(row, col)) GetRandomTarget(row, col);
-
-    const auto index = static_cast<std::size_t>(GetIndex(row, col));
-    const bool ship = mSolutionGrid[index];
-    mComputerGrid[index] = ship ? ShotMark::Hit : ShotMark::Miss;
-    if (!ship) {
-        mCurrentTurn = Turn::Human;
-        return {ComputerShotOutcome::Miss, Cell{row, col}};
-    }
-    if (CheckComputerWin()) {
-        mGameState = GameState::ComputerWon;
-        return {ComputerShotOutcome::HitAndWon, Cell{row, col}};
-    }
-    return {ComputerShotOutcome::Hit, Cell{row, col}};
+    return {row, col};
 }
 
 // Finish a damaged ship: extend a line of hits first, else probe around a lone hit.
-bool BroadsiderGame::GetSmartTarget(int64_t& row, int64_t& col) {
+bool StandardCascade::GetSmartTarget(int64_t& row, int64_t& col) {
     return FindShipToFinish(row, col) || FindIsolatedHit(row, col);
 }
 
-bool BroadsiderGame::FindShipToFinish(int64_t& row, int64_t& col) {
+bool StandardCascade::FindShipToFinish(int64_t& row, int64_t& col) {
     for (int64_t cellRow = 0; cellRow < mRows; ++cellRow) {
         for (int64_t cellCol = 0; cellCol < mCols; ++cellCol) {
             if (!IsComputerMark(cellRow, cellCol, ShotMark::Hit)) continue;
@@ -57,8 +67,8 @@ bool BroadsiderGame::FindShipToFinish(int64_t& row, int64_t& col) {
 
 // The run of hits through (row, col) along one axis; when it is two or more long, one of
 // its untouched ends, drawn at random.
-bool BroadsiderGame::CheckLineExtension(int64_t row, int64_t col, bool horizontal, int64_t& targetRow,
-                                        int64_t& targetCol) {
+bool StandardCascade::CheckLineExtension(int64_t row, int64_t col, bool horizontal, int64_t& targetRow,
+                                         int64_t& targetCol) {
     const int64_t dr = horizontal ? 0 : 1;
     const int64_t dc = horizontal ? 1 : 0;
     int64_t startRow = row;
@@ -86,7 +96,7 @@ bool BroadsiderGame::CheckLineExtension(int64_t row, int64_t col, bool horizonta
     return PickCandidate(candidates, targetRow, targetCol);
 }
 
-bool BroadsiderGame::FindIsolatedHit(int64_t& row, int64_t& col) const {
+bool StandardCascade::FindIsolatedHit(int64_t& row, int64_t& col) const {
     for (int64_t cellRow = 0; cellRow < mRows; ++cellRow) {
         for (int64_t cellCol = 0; cellCol < mCols; ++cellCol) {
             if (!IsComputerMark(cellRow, cellCol, ShotMark::Hit)) continue;
@@ -108,7 +118,7 @@ bool BroadsiderGame::FindIsolatedHit(int64_t& row, int64_t& col) const {
 
 // The untouched cells of the best score, one of them drawn at random. Only scores of 0 or
 // more qualify.
-bool BroadsiderGame::GetProbabilityTarget(int64_t& row, int64_t& col) {
+bool StandardCascade::GetProbabilityTarget(int64_t& row, int64_t& col) {
     int64_t best = 0;
     std::vector<int64_t> candidates;
     for (int64_t cellRow = 0; cellRow < mRows; ++cellRow) {
@@ -125,13 +135,13 @@ bool BroadsiderGame::GetProbabilityTarget(int64_t& row, int64_t& col) {
     return PickCandidate(candidates, row, col);
 }
 
-// A parity bonus, closeness to the centre, and for every ship of the fleet table whether
-// it could still lie across the cell horizontally and vertically.
-int64_t BroadsiderGame::CalculateCellProbability(int64_t row, int64_t col) const {
+// A parity bonus, closeness to the centre, and for every ship of the fleet whether it
+// could still lie across the cell horizontally and vertically.
+int64_t StandardCascade::CalculateCellProbability(int64_t row, int64_t col) const {
     const int64_t parity = (row + col) % 2 == 0 ? 2 : 0;
     const int64_t distance = std::abs(row - mRows / 2) + std::abs(col - mCols / 2);
     int64_t score = parity + 5 - distance;
-    for (const int64_t size : mPlayerShipSizes) {
+    for (const int64_t size : mFleet) {
         if (ShipFitsAcross(row, col, size, true)) ++score;
         if (ShipFitsAcross(row, col, size, false)) ++score;
     }
@@ -139,7 +149,7 @@ int64_t BroadsiderGame::CalculateCellProbability(int64_t row, int64_t col) const
 }
 
 // Whether some run of size cells along one axis covers (row, col) without a known miss.
-bool BroadsiderGame::ShipFitsAcross(int64_t row, int64_t col, int64_t size, bool horizontal) const {
+bool StandardCascade::ShipFitsAcross(int64_t row, int64_t col, int64_t size, bool horizontal) const {
     const int64_t along = horizontal ? col : row;
     const int64_t side = horizontal ? mCols : mRows;
     const int64_t last = std::min(side - size, along);
@@ -149,39 +159,57 @@ bool BroadsiderGame::ShipFitsAcross(int64_t row, int64_t col, int64_t size, bool
     return false;
 }
 
+// The run of size cells from (row, col) rightwards or downwards lies on the board and
+// crosses no miss; hits and untouched cells do not block, neighbours are not looked at.
+bool StandardCascade::CanShipFitAt(int64_t row, int64_t col, int64_t size, bool horizontal) const {
+    for (int64_t i = 0; i < size; ++i) {
+        const Cell cell = horizontal ? Cell{row, col + i} : Cell{row + i, col};
+        if (!mRecord.IsOnBoard(cell) || mRecord.Is(cell, ShotMark::Miss)) return false;
+    }
+    return true;
+}
+
 // Random cells until an untouched one turns up, within a bounded number of tries; after
 // that the first untouched cell, so that no shot is wasted on a known cell.
-void BroadsiderGame::GetRandomTarget(int64_t& row, int64_t& col) {
+void StandardCascade::GetRandomTarget(int64_t& row, int64_t& col) {
     int64_t attempts = 0;
     do {
         ++attempts;
-        row = Draw(0, mRows - 1);
-        col = Draw(0, mCols - 1);
+        row = DrawWithin(mRandom, 0, mRows - 1);
+        col = DrawWithin(mRandom, 0, mCols - 1);
     } while (!IsComputerMark(row, col, ShotMark::Untouched) && attempts <= MaxRandomAttempts);
     if (!IsComputerMark(row, col, ShotMark::Untouched)) FindFirstUntouched(row, col);
 }
 
-bool BroadsiderGame::FindFirstUntouched(int64_t& row, int64_t& col) const {
-    const auto first = std::find(mComputerGrid.begin(), mComputerGrid.end(), ShotMark::Untouched);
-    if (first == mComputerGrid.end()) return false;
-    const int64_t index = first - mComputerGrid.begin();
-    row = index / mCols;
-    col = index % mCols;
-    return true;
+bool StandardCascade::FindFirstUntouched(int64_t& row, int64_t& col) const {
+    for (int64_t index = 0; index < mRecord.CellCount(); ++index) {
+        if (mRecord.MarkAt(index) != ShotMark::Untouched) continue;
+        row = index / mCols;
+        col = index % mCols;
+        return true;
+    }
+    return false;
 }
 
 // One draw picks among the (row, column) pairs, also when there is only one.
-bool BroadsiderGame::PickCandidate(const std::vector<int64_t>& candidates, int64_t& row, int64_t& col) {
+bool StandardCascade::PickCandidate(const std::vector<int64_t>& candidates, int64_t& row, int64_t& col) {
     const auto count = static_cast<int64_t>(candidates.size() / 2);
     if (count == 0) return false;
-    const auto k = static_cast<std::size_t>(Draw(0, count - 1));
+    const auto k = static_cast<std::size_t>(DrawWithin(mRandom, 0, count - 1));
     row = candidates[2 * k];
     col = candidates[2 * k + 1];
     return true;
 }
 
-bool BroadsiderGame::IsComputerMark(int64_t row, int64_t col, ShotMark mark) const {
-    return IsOnBoard(row, col) && mComputerGrid[static_cast<std::size_t>(GetIndex(row, col))] == mark;
+bool StandardCascade::IsComputerMark(int64_t row, int64_t col, ShotMark mark) const {
+    return mRecord.Is(Cell{row, col}, mark);
+}
+
+}  // namespace
+
+std::optional<Cell> StandardTargeting::PickTarget(const ShotRecord& record, const std::vector<int64_t>& fleet,
+                                                  RandomSource& random) const {
+    return StandardCascade(record, fleet, random).Choose();
 }
 
 }  // namespace broadsider
