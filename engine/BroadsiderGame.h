@@ -48,6 +48,9 @@ public:
     int64_t GetRowClue(int64_t row) const;
     std::vector<int64_t> GetShipPlacementPreview(int64_t row, int64_t col) const;
     std::string GetShipPositionAt(int64_t row, int64_t col) const;
+    // The segment of the human's own fleet at the cell (the hidden fleet in a puzzle),
+    // whatever Show Solution revealed there.
+    std::string GetHumanFleetPositionAt(int64_t row, int64_t col) const;
     int64_t GridSize() const;
     bool HasShipAt(int64_t row, int64_t col) const;
     std::string HumanAttack(int64_t row, int64_t col);
@@ -123,6 +126,7 @@ private:
     void GiveUpDuel();
 
     // Ship recognition
+    std::string SegmentOf(const std::vector<bool>& fleet, int64_t row, int64_t col) const;
     void GetShipCells(int64_t row, int64_t col, std::vector<int64_t>& cells, bool useSolution) const;
     bool IsCompleteShipFound(int64_t row, int64_t col, std::vector<bool>& visited) const;
     bool IsCompleteComputerShipFound(int64_t row, int64_t col, std::vector<bool>& visited) const;

@@ -52,7 +52,14 @@ bool BroadsiderGame::IsCompleteFleetShipFound(int64_t row, int64_t col, std::vec
 // of the human's own board, which is the hidden fleet in a puzzle.
 std::string BroadsiderGame::GetShipPositionAt(int64_t row, int64_t col) const {
     const bool revealed = MarkAt(row, col) == ShotMark::Revealed;
-    const std::vector<bool>& fleet = revealed ? SearchedFleet() : mSolutionGrid;
+    return SegmentOf(revealed ? SearchedFleet() : mSolutionGrid, row, col);
+}
+
+std::string BroadsiderGame::GetHumanFleetPositionAt(int64_t row, int64_t col) const {
+    return SegmentOf(mSolutionGrid, row, col);
+}
+
+std::string BroadsiderGame::SegmentOf(const std::vector<bool>& fleet, int64_t row, int64_t col) const {
     if (!IsShipCell(fleet, row, col)) return "none";
     const bool left = IsShipCell(fleet, row, col - 1);
     const bool right = IsShipCell(fleet, row, col + 1);

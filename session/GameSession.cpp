@@ -26,6 +26,7 @@ void GameSession::Start(const GameChoice& choice) {
     mChoice = choice;
     mGame = MakeGame(choice);
     mComputerMoveDue.reset();
+    mLastComputerShot.reset();
     mShots = 0;
     mMisses = 0;
     mFirstShotAt.reset();
@@ -115,6 +116,7 @@ std::optional<ComputerShot> GameSession::WakeUp() {
     if (!mComputerMoveDue || mClock->NowMicroseconds() < *mComputerMoveDue) return std::nullopt;
     mComputerMoveDue.reset();
     const ComputerShot shot = mGame->FireComputerShot();
+    if (shot.cell) mLastComputerShot = shot.cell;
     ScheduleComputerMove();
     EndIfDecided();
     return shot;

@@ -68,6 +68,8 @@ public:
     // Makes the computer's move once it is due; answers the shot, or none when nothing
     // was due yet.
     std::optional<ComputerShot> WakeUp();
+    // The cell of the computer's latest shot in this game; none before its first.
+    std::optional<Cell> LastComputerShot() const { return mLastComputerShot; }
 
     int64_t Shots() const { return mShots; }
     int64_t Misses() const { return mMisses; }
@@ -90,6 +92,7 @@ private:
     GameChoice mChoice;
     std::unique_ptr<BroadsiderGame> mGame;
     std::optional<double> mComputerMoveDue;
+    std::optional<Cell> mLastComputerShot;
     int64_t mShots = 0;
     int64_t mMisses = 0;
     std::optional<double> mFirstShotAt;

@@ -57,7 +57,8 @@ TEST_F(MenuBarTest, MenusHoldTheirItemsInOrder) {
           {"ShowSolutionAction", "Show &Solution", ""},
           {"StatisticsAction", "S&tatistics\u2026", "Ctrl+T"},
           {"GameSeparator1", "", ""},
-          {"GameOpponent", "&Opponent", ""}}},
+          {"GameOpponent", "&Opponent", ""},
+          {"ShowMyFleetAction", "Show My &Fleet", ""}}},
         {"EditMenu", "&Edit",
          {{"EditUndo", "&Undo", "Ctrl+Z"},
           {"EditSeparator1", "", ""},
@@ -135,6 +136,15 @@ TEST_F(MenuBarTest, TheChosenOpponentTakesOverAtTheNextGameAndIsRemembered) {
     const winMain nextRun(clock, random);
     EXPECT_EQ(nextRun.ChosenOpponent(), Opponent::Strong);
     EXPECT_TRUE(nextRun.findChild<QAction*>("strong")->isChecked());
+}
+
+TEST_F(MenuBarTest, ShowMyFleetIsOffAtFirstAndRemembered) {
+    QAction& showMyFleet = Item("ShowMyFleetAction");
+    EXPECT_TRUE(showMyFleet.isCheckable());
+    EXPECT_FALSE(showMyFleet.isChecked());
+    showMyFleet.trigger();
+    const winMain nextRun(clock, random);
+    EXPECT_TRUE(nextRun.findChild<QAction*>("ShowMyFleetAction")->isChecked());
 }
 
 TEST_F(MenuBarTest, HelpItemsOpenTheAboutAndLicenceWindows) {

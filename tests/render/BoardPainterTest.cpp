@@ -29,10 +29,10 @@ struct PaintedBoard {
     std::vector<std::vector<std::string>> cells;
 };
 
-PaintedBoard Split(const RecordingContext& g) {
+PaintedBoard Split(const std::vector<DrawCall>& calls) {
     PaintedBoard board;
     std::vector<std::string> cell;
-    for (const DrawCall& call : g.Calls()) {
+    for (const DrawCall& call : calls) {
         if (call.primitive == "text") {
             EXPECT_TRUE(board.cells.empty() && cell.empty()) << "text among the cells: " << Describe(call);
             board.texts.push_back(Describe(call));
@@ -44,6 +44,8 @@ PaintedBoard Split(const RecordingContext& g) {
     EXPECT_TRUE(cell.empty()) << "calls after the last outline";
     return board;
 }
+
+PaintedBoard Split(const RecordingContext& g) { return Split(g.Calls()); }
 
 PaintedBoard PaintMain(const BroadsiderGame& game, int64_t width = 500, int64_t mouseRow = -1, int64_t mouseCol = -1) {
     RecordingContext g;
@@ -337,6 +339,43 @@ TEST(BoardPainting, ADuelInPlayShowsBothSidesShots) {
             EXPECT_EQ(small.cells[row * 6 + col], expected) << "cell " << row << "," << col;
         }
     }
+}
+
+// With the player's fleet shown, the small board draws the ships under the computer's
+// shots and frames its latest shot; water and misses look as before.
+TEST(BoardPainting, WithTheOwnFleetShownTheSmallBoardDrawsItUnderTheShots) {
+    auto duel = DuelInPlacement(6);
+    BroadsiderGame& game = *duel->game;
+    ASSERT_EQ(game.PlaceNextShip(5, 0), CruiserNext);
+    ASSERT_EQ(game.PlaceNextShip(5, 3).outcome, PlacementOutcome::AllShipsPlaced);
+    PlayUntilTheComputerHitsAndMisses(game);
+    const std::pair<broadsider::Cell, const char*> ownShips[] = {
+        {{5, 0}, "horizontal_start"}, {{5, 1}, "horizontal_end"},  {{5, 3}, "horizontal_start"},
+        {{5, 4}, "horizontal_middle"}, {{5, 5}, "horizontal_end"}};
+
+    RecordingContext g;
+    PaintComputerBoard(g, &game, 240, 300, {OwnFleet::Shown, broadsider::Cell{5, 4}});
+    std::vector<DrawCall> calls = g.Calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(Describe(calls.back()), "outline 148,202 29x29 orange red pen 2") << "the frame of the latest shot";
+    calls.pop_back();
+    const PaintedBoard small = Split(calls);
+    const PaintedBoard hidden = PaintSmall(game);
+    ASSERT_EQ(small.cells.size(), 36u);
+    for (const auto& [cell, segment] : ownShips) {
+        const int64_t x = 10 + cell.col * 34;
+        const int64_t y = 30 + cell.row * 34;
+        const bool hit = game.ComputerMarkAt(cell.row, cell.col) == ShotMark::Hit;
+        EXPECT_EQ(small.cells[cell.row * 6 + cell.col], Cell(
+                                                            [&](DrawingContext& d) {
+                                                                DrawShipSegment(d, segment, x, y, 34, kDimGrey);
+                                                                if (hit) DrawHitGraphicSmall(d, x, y, 34);
+                                                            },
+                                                            x, y, 34))
+            << "own ship at " << cell.row << "," << cell.col;
+    }
+    for (int64_t index = 0; index < 30; ++index)
+        EXPECT_EQ(small.cells[index], hidden.cells[index]) << "no ship in rows 0 to 4: cell " << index;
 }
 
 TEST(BoardPainting, TheSmallBoardIsWaterDuringPlacementAndBlankInAPuzzle) {

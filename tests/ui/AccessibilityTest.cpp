@@ -1,5 +1,6 @@
 // The boards as a screen reader reads them, through Qt's accessibility interfaces.
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 
@@ -119,6 +120,25 @@ TEST_F(Accessibility, CellsNameWhatTheBoardShows) {
     driver->ClickCell(2, 3);
     EXPECT_EQ(CellName(2, 3), QStringLiteral("D3: ship")) << "placed";
     EXPECT_EQ(CellName(2, 4), QStringLiteral("E3: ship"));
+}
+
+// With Show My Fleet on, the small board names the player's ships not yet hit and tells
+// which cell the computer fired at last; without it, only the shots.
+TEST_F(Accessibility, WithMyFleetShownTheSmallBoardNamesShipsAndTheLastShot) {
+    PlaceHumanFleet();         // the cruiser at (4,2)-(4,4)
+    driver->ClickCell(7, 7);   // a miss
+    Tick(15);                  // the computer hits (4,4) ...
+    Tick(15);                  // ... and misses below it
+    EXPECT_EQ(CellName(4, 2, "ComputerCanvas"), QStringLiteral("C5: untouched"));
+    EXPECT_EQ(CellName(5, 4, "ComputerCanvas"), QStringLiteral("E6: miss"));
+
+    gHeard.clear();
+    window->findChild<QAction*>(QStringLiteral("ShowMyFleetAction"))->trigger();
+    EXPECT_EQ(CellName(4, 2, "ComputerCanvas"), QStringLiteral("C5: ship"));
+    EXPECT_EQ(CellName(4, 4, "ComputerCanvas"), QStringLiteral("E5: hit"));
+    EXPECT_EQ(CellName(5, 4, "ComputerCanvas"), QStringLiteral("E6: miss, last shot"));
+    EXPECT_EQ(CellName(7, 0, "ComputerCanvas"), QStringLiteral("A8: untouched"));
+    EXPECT_TRUE(HeardOf(QAccessible::NameChanged, Table("ComputerCanvas").cellAt(4, 2)));
 }
 
 TEST_F(Accessibility, APuzzlesRowsAndColumnsAreDescribedByTheirClues) {

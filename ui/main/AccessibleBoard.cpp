@@ -141,7 +141,8 @@ QString AccessibleBoard::columnDescription(int column) const {
 
 QString AccessibleBoard::CellName(Cell cell) const {
     const BroadsiderGame* game = Canvas().Game();
-    return game != nullptr ? broadsider::CellName(*game, Canvas().Shows(), cell.row, cell.col) : QString();
+    return game != nullptr ? broadsider::CellName(*game, Canvas().Shows(), cell.row, cell.col, Canvas().View())
+                           : QString();
 }
 
 // The cell's square on the screen, laid out as the board paints it.

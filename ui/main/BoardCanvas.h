@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "ui/render/BoardPainter.h"
+
 class QPainter;
 
 namespace broadsider {
@@ -25,6 +27,10 @@ public:
     Board Shows() const { return mBoard; }
     const BroadsiderGame* Game() const { return mGame; }
     void SetGame(const BroadsiderGame* game) { mGame = game; }
+
+    // How the small board shows the player's fleet and the computer's latest shot.
+    const SmallBoardView& View() const { return mView; }
+    void SetView(const SmallBoardView& view) { mView = view; }
 
     // The keyboard cursor's cell, or -1, -1 on a board without one.
     int64_t CursorRow() const { return mCursorRow; }
@@ -49,6 +55,7 @@ protected:
 private:
     Board mBoard;
     const BroadsiderGame* mGame = nullptr;
+    SmallBoardView mView;
     int64_t mCursorRow = -1;
     int64_t mCursorCol = -1;
 };

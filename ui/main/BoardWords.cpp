@@ -16,12 +16,16 @@ const char* MainBoardWord(const BroadsiderGame& game, int64_t row, int64_t col) 
     }
 }
 
-const char* ComputerBoardWord(const BroadsiderGame& game, int64_t row, int64_t col) {
+const char* ComputerBoardWord(const BroadsiderGame& game, int64_t row, int64_t col, OwnFleet fleet) {
     switch (game.ComputerMarkAt(row, col)) {
     case ShotMark::Miss: return "miss";
     case ShotMark::Hit: return "hit";
-    default: return "untouched";
+    default: return fleet == OwnFleet::Shown && game.HasShipAt(row, col) ? "ship" : "untouched";
     }
+}
+
+bool IsLastShot(const SmallBoardView& view, int64_t row, int64_t col) {
+    return view.fleet == OwnFleet::Shown && view.lastShot == Cell{row, col};
 }
 
 bool ShowsClues(const BroadsiderGame& game, BoardCanvas::Board board) {
@@ -38,10 +42,13 @@ QString CellCoordinate(int64_t row, int64_t col) {
     return letters + QString::number(row + 1);
 }
 
-QString CellName(const BroadsiderGame& game, BoardCanvas::Board board, int64_t row, int64_t col) {
-    const char* word =
-        board == BoardCanvas::Board::Main ? MainBoardWord(game, row, col) : ComputerBoardWord(game, row, col);
-    return CellCoordinate(row, col) + QStringLiteral(": ") + QLatin1String(word);
+QString CellName(const BroadsiderGame& game, BoardCanvas::Board board, int64_t row, int64_t col,
+                 const SmallBoardView& view) {
+    if (board == BoardCanvas::Board::Main)
+        return CellCoordinate(row, col) + QStringLiteral(": ") + QLatin1String(MainBoardWord(game, row, col));
+    return CellCoordinate(row, col) + QStringLiteral(": ") +
+           QLatin1String(ComputerBoardWord(game, row, col, view.fleet)) +
+           (IsLastShot(view, row, col) ? QStringLiteral(", last shot") : QString());
 }
 
 QString BoardTitle(const BroadsiderGame& game, BoardCanvas::Board board) {

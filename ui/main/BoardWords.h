@@ -17,8 +17,11 @@ QString CellCoordinate(int64_t row, int64_t col);
 
 // A cell's name: its coordinate and what the board shows there, "A1: untouched". The
 // main board says "untouched", "miss", "hit" or "ship" (a ship segment drawn there);
-// the small board of the computer's shots "untouched", "miss" or "hit".
-QString CellName(const BroadsiderGame& game, BoardCanvas::Board board, int64_t row, int64_t col);
+// the small board of the computer's shots "untouched", "miss" or "hit", and with the
+// player's fleet shown "ship" for a ship not yet hit, and ", last shot" after the
+// computer's latest shot ("D4: miss, last shot").
+QString CellName(const BroadsiderGame& game, BoardCanvas::Board board, int64_t row, int64_t col,
+                 const SmallBoardView& view = {});
 
 // The board's title, which names its table.
 QString BoardTitle(const BroadsiderGame& game, BoardCanvas::Board board);

@@ -48,6 +48,11 @@ void winMain::CreateGameMenu() {
     }
     CheckOpponentItem();
 
+    QAction* showMyFleet = AddItem(*mGameMenu, "ShowMyFleetAction", tr("Show My &Fleet"));
+    showMyFleet->setCheckable(true);
+    showMyFleet->setChecked(mRemembered.showMyFleet);
+    connect(showMyFleet, &QAction::toggled, this, &winMain::ShowMyFleetItem_Action);
+
     // The window takes the shortcuts itself, so that they work without a menu bar too.
     addActions({newGame, statistics});
     mGamesFile.AfterEachRecord(RefreshStatisticsWindow);
@@ -65,6 +70,13 @@ void winMain::OpponentItem_Action(Opponent opponent) {
     mRemembered.opponent = opponent;
     mSettings.Save(Setting::Opponent, mRemembered);
     CheckOpponentItem();
+}
+
+// The small board shows the player's ships under the computer's shots, or only the shots.
+void winMain::ShowMyFleetItem_Action(bool shown) {
+    mRemembered.showMyFleet = shown;
+    mSettings.Save(Setting::ShowMyFleet, mRemembered);
+    UpdateDisplay();
 }
 
 void winMain::UseOpponentForThisRun(Opponent opponent) {

@@ -24,6 +24,7 @@ QString OrientationName(Orientation orientation) {
 }  // namespace
 
 void winMain::UpdateDisplay() {
+    ComputerCanvas->SetView({mRemembered.showMyFleet ? OwnFleet::Shown : OwnFleet::Hidden, mSession.LastComputerShot()});
     GameCanvas->repaint();
     if (ComputerCanvas->isVisible()) ComputerCanvas->repaint();
 

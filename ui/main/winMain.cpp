@@ -218,7 +218,7 @@ void winMain::GameCanvas_Paint(QPainter& painter) {
 
 void winMain::ComputerCanvas_Paint(QPainter& painter) {
     QtDrawingContext g(painter);
-    PaintComputerBoard(g, Game(), ComputerCanvas->width(), ComputerCanvas->height());
+    PaintComputerBoard(g, Game(), ComputerCanvas->width(), ComputerCanvas->height(), ComputerCanvas->View());
 }
 
 // A key the focused control leaves alone comes here: the board's own keys while the

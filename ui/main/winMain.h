@@ -62,7 +62,8 @@ public:
     // home; a test may keep them elsewhere.
     void KeepRecordsWith(RecordKeeper& keeper) { mSession.KeepRecordsWith(keeper); }
 
-    // The Game menu: New Game, Show Solution, Statistics and the opponent. Its items
+    // The Game menu: New Game, Show Solution, Statistics, the opponent and whether the
+    // small board shows the player's own fleet. Its items
     // answer their shortcuts with or without a menu bar to show them.
     QMenu* GameMenu() const { return mGameMenu; }
     // The opponent of the next duels: the one remembered from earlier runs, or the one
@@ -94,6 +95,7 @@ public:
     void btnLicense_Pressed();
     void StatisticsItem_Action();
     void OpponentItem_Action(Opponent opponent);
+    void ShowMyFleetItem_Action(bool shown);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

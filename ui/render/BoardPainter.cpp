@@ -118,6 +118,23 @@ void DrawSmallBoardCell(DrawingContext& g, ShotMark mark, int64_t x, int64_t y, 
     }
 }
 
+// One of the player's own ships on the small board: the hull, and the computer's burst
+// over it where it was hit.
+void DrawOwnShipCell(DrawingContext& g, const BroadsiderGame& game, int64_t row, int64_t col, int64_t x, int64_t y,
+                     int64_t size) {
+    DrawShipSegment(g, game.GetHumanFleetPositionAt(row, col), x, y, size, palette::DimGrey);
+    if (game.ComputerMarkAt(row, col) == ShotMark::Hit) DrawHitGraphicSmall(g, x, y, size);
+}
+
+// The computer's latest shot: a frame two pixels wide just inside the cell's grid lines.
+void DrawLastShotFrame(DrawingContext& g, int64_t x, int64_t y, int64_t size) {
+    constexpr int64_t Band = 2;
+    g.SetPenSize(Band);
+    g.SetColor(palette::OrangeRed);
+    g.DrawRectangle(x + Band, y + Band, size - 1 - 2 * Band, size - 1 - 2 * Band);
+    g.SetPenSize(1);
+}
+
 }  // namespace
 
 BoardGeometry MainBoardGeometry(int64_t gridSize, int64_t width, int64_t height, GameMode mode) {
@@ -190,7 +207,8 @@ void PaintGameBoard(DrawingContext& g, const BroadsiderGame* game, int64_t width
         DrawCursor(g, board.left + cursorCol * board.cell, board.top + cursorRow * board.cell, board.cell);
 }
 
-void PaintComputerBoard(DrawingContext& g, const BroadsiderGame* game, int64_t width, int64_t height) {
+void PaintComputerBoard(DrawingContext& g, const BroadsiderGame* game, int64_t width, int64_t height,
+                        const SmallBoardView& view) {
     if (game == nullptr || game->PlayMode() != GameMode::VersusComputer) return;
     const int64_t n = game->GridSize();
     const BoardGeometry board = SmallBoardGeometry(n, width, height);
@@ -203,11 +221,19 @@ void PaintComputerBoard(DrawingContext& g, const BroadsiderGame* game, int64_t w
         for (int64_t j = 0; j < n; ++j) {
             const int64_t x = board.left + j * board.cell;
             const int64_t y = board.top + i * board.cell;
-            DrawSmallBoardCell(g, game->ComputerMarkAt(i, j), x, y, board.cell);
+            if (view.fleet == OwnFleet::Shown && game->HasShipAt(i, j)) {
+                DrawOwnShipCell(g, *game, i, j, x, y, board.cell);
+            } else {
+                DrawSmallBoardCell(g, game->ComputerMarkAt(i, j), x, y, board.cell);
+            }
             g.SetColor(palette::Black);
             OutlineCellSquare(g, x, y, board.cell);
         }
     }
+    if (view.fleet == OwnFleet::Shown && view.lastShot && view.lastShot->row >= 0 && view.lastShot->row < n &&
+        view.lastShot->col >= 0 && view.lastShot->col < n)
+        DrawLastShotFrame(g, board.left + view.lastShot->col * board.cell, board.top + view.lastShot->row * board.cell,
+                          board.cell);
 }
 
 }  // namespace broadsider

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "DrawingContext.h"
 #include "engine/GameCodes.h"
+#include "engine/Outcomes.h"
 
 namespace broadsider {
 
@@ -36,11 +38,22 @@ bool MainBoardShowsClues(const BroadsiderGame& game);
 std::string MainBoardTitle(const BroadsiderGame& game);
 inline constexpr char ComputerBoardTitle[] = "Computer Attacks on You";
 
+// Whether the small board of the computer's shots shows the player's own fleet too.
+enum class OwnFleet { Hidden, Shown };
+
+// How the small board is shown: as the duel has it, only the computer's shots; or with
+// the player's own ships under them and the computer's latest shot outlined.
+struct SmallBoardView {
+    OwnFleet fleet = OwnFleet::Hidden;
+    std::optional<Cell> lastShot;   // outlined only with the fleet shown
+};
+
 // What GameCanvas and ComputerCanvas show; a null game paints nothing. The placement
 // preview is anchored at (previewRow, previewCol); a keyboard cursor, when there is one,
 // is a black and white frame inside cell (cursorRow, cursorCol), clear on any content.
 void PaintGameBoard(DrawingContext& g, const BroadsiderGame* game, int64_t width, int64_t height, int64_t previewRow,
                     int64_t previewCol, int64_t cursorRow = -1, int64_t cursorCol = -1);
-void PaintComputerBoard(DrawingContext& g, const BroadsiderGame* game, int64_t width, int64_t height);
+void PaintComputerBoard(DrawingContext& g, const BroadsiderGame* game, int64_t width, int64_t height,
+                        const SmallBoardView& view = {});
 
 }  // namespace broadsider

@@ -156,6 +156,10 @@ void DrawAdvancedShipGraphic(DrawingContext& g, const BroadsiderGame& game, int6
         tag = "horizontal_middle";
     else
         tag = "vertical_middle";
+    DrawShipSegment(g, tag, x, y, size, hull);
+}
+
+void DrawShipSegment(DrawingContext& g, const std::string& tag, int64_t x, int64_t y, int64_t size, Color hull) {
     PainterFor(tag)(g, x, y, size, hull);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "DrawingContext.h"
 
@@ -12,6 +13,11 @@ class BroadsiderGame;
 // preview piece, into the cell whose top-left corner is (x, y).
 void DrawAdvancedShipGraphic(DrawingContext& g, const BroadsiderGame& game, int64_t x, int64_t y, int64_t size,
                              int64_t row, int64_t col, bool isPreview);
+
+// The segment a tag of the game names ("single", "horizontal_start", ... as
+// GetShipPositionAt answers), painted in the hull colour given; any other tag paints a
+// single boat.
+void DrawShipSegment(DrawingContext& g, const std::string& tag, int64_t x, int64_t y, int64_t size, Color hull);
 
 // Segment painters: each paints the cell's water first, then its piece of hull.
 void DrawSingleShip(DrawingContext& g, int64_t x, int64_t y, int64_t size, Color hull);
