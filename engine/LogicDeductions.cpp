@@ -131,7 +131,8 @@ public:
     CandidateTest(const PuzzleBoard& board, const Knowledge& known, const CellSet& finished)
         : mKnown(known), mFinished(finished), mUnknown(UnknownCells(board, known)) {
         for (int64_t line = 0; line < board.LineCount(); ++line) {
-            const int64_t room = board.Clue(line) - (board.LineCells(line) & known.ship).Count();
+            const int64_t ships = (board.LineCells(line) & known.ship).Count();
+            const int64_t room = std::max(board.Clue(line), ships) - ships;   // a clue already passed leaves none
             mRoom.push_back(room);
             if (room <= 0) mFull |= board.LineCells(line);
         }

@@ -3,6 +3,7 @@
 // and puzzles that make no sense.
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,140 @@ TEST_P(BruteForceTest, SolverAgreesWithEveryLayout) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallBoards, BruteForceTest, ::testing::ValuesIn(SmallFleets), CaseNames());
+
+// Each deduction on a puzzle that needs it: what a few deductions reach, with and without
+// the one in question.
+struct DeductionCase {
+    const char* name;
+    Diagram puzzle;
+    std::vector<int64_t> fleet;
+    DeductionSet allowed;
+    Diagram reached;
+    DeductionOutcome outcome;
+};
+
+constexpr DeductionSet All = DeductionSet::All();
+constexpr Deduction Lines = Deduction::Lines;
+constexpr Deduction NoTouching = Deduction::NoTouching;
+constexpr Deduction Fleet = Deduction::Fleet;
+constexpr Deduction Trial = Deduction::Trial;
+
+// Two ships of two; the empty middle rows leave the last column one cell for its clue.
+const Diagram LinesPuzzle = {"  1111", "2 ????", "0 ????", "0 ?~??", "2 ???~"};
+// A ship of two and one of one; the lines leave (2,0) and (3,3) to the ship at (3,2)'s corners.
+const Diagram CornersPuzzle = {"  1011", "0 ~???", "0 ????", "1 ??~?", "2 ????"};
+// The ship of two can lie only through (2,1) and (2,0); nothing else tells it from two singles.
+const Diagram FleetPuzzle = {"  1101", "1 ?~??", "0 ????", "2 ????", "0 ????"};
+const Diagram TrialPuzzle = {"  31011", "1 ?????", "2 ??~??", "1 ?????", "0 ?~???", "2 ?????"};
+
+const DeductionCase DeductionCases[] = {
+    {"LinesAlone", LinesPuzzle, {2, 2}, {Lines}, {"???#", "~~~~", "~~~~", "???~"}, DeductionOutcome::Stalled},
+    {"AllButLinesStall", LinesPuzzle, {2, 2}, All.Without(Lines), {"????", "~~~~", "~~~~", "???~"},
+     DeductionOutcome::Stalled},
+    {"LinesFinish", LinesPuzzle, {2, 2}, All, {"~~##", "~~~~", "~~~~", "##~~"}, DeductionOutcome::Finished},
+    // The corners of every ship cell, and both ends of a ship as long as the longest.
+    {"NoTouchingAlone", {"  0110", "0 ????", "2 ?##?", "0 ????", "0 ????"}, {2}, {NoTouching},
+     {"~~~~", "~##~", "~~~~", "????"}, DeductionOutcome::Stalled},
+    // The fleet deduction decides all that no-touching does, so it is left out here.
+    {"TrialWithoutCornersStalls", CornersPuzzle, {2, 1}, {Lines, Trial}, {"~~~~", "~~~~", "?~~?", "?~#?"},
+     DeductionOutcome::Stalled},
+    {"CornersFinish", CornersPuzzle, {2, 1}, {Lines, NoTouching}, {"~~~~", "~~~~", "#~~~", "~~##"},
+     DeductionOutcome::Finished},
+    {"AllButFleetStall", FleetPuzzle, {2, 1}, All.Without(Fleet), {"?~~?", "~~~~", "?#~?", "~~~~"},
+     DeductionOutcome::Stalled},
+    {"FleetAloneFinishes", FleetPuzzle, {2, 1}, {Fleet}, {"~~~#", "~~~~", "##~~", "~~~~"}, DeductionOutcome::Finished},
+    {"AllButTrialStall", TrialPuzzle, {2, 2, 1, 1}, All.Without(Trial), {"??~??", "??~??", "??~??", "~~~~~", "??~??"},
+     DeductionOutcome::Stalled},
+    {"TrialFinishes", TrialPuzzle, {2, 2, 1, 1}, All, {"#~~~~", "~~~##", "#~~~~", "~~~~~", "##~~~"},
+     DeductionOutcome::Finished},
+};
+
+class DeductionTest : public ::testing::TestWithParam<DeductionCase> {};
+
+TEST_P(DeductionTest, ReachesWhatItsDeductionsAllow) {
+    const DeductionCase& c = GetParam();
+    const DeductionResult result = Deduce(PuzzleFromDiagram(c.puzzle, c.fleet), c.allowed);
+    EXPECT_EQ(GridRows(static_cast<int64_t>(c.reached.size()), result.grid), c.reached);
+    EXPECT_EQ(result.outcome, c.outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, DeductionTest, ::testing::ValuesIn(DeductionCases), CaseNames());
+
+// The answer names the deductions that decided something, and only those.
+TEST(DeductionNamesTest, NamesTheDeductionsItNeeded) {
+    EXPECT_EQ(Deduce(PuzzleFromDiagram(LinesPuzzle, {2, 2}), {Lines}).used, (DeductionSet{Lines}));
+    EXPECT_EQ(Deduce(PuzzleFromDiagram(CornersPuzzle, {2, 1}), All.Without(Fleet)).used,
+              (DeductionSet{Lines, NoTouching}));
+    EXPECT_EQ(Deduce(PuzzleFromDiagram(FleetPuzzle, {2, 1}), {Fleet, Trial}).used, (DeductionSet{Fleet}));
+    EXPECT_TRUE(Deduce(PuzzleFromDiagram(TrialPuzzle, {2, 2, 1, 1})).used.Has(Trial));
+    EXPECT_EQ(Deduce(PuzzleFromDiagram(TrialPuzzle, {2, 2, 1, 1}), {}).used, DeductionSet{});
+}
+
+// Puzzles that make no sense: the solver refuses those it cannot read and finds no
+// solution to the others, and neither crashes.
+struct NonsenseCase {
+    const char* name;
+    void (*spoil)(LogicPuzzle& puzzle);
+    std::optional<PuzzleFault> fault;
+    DeductionOutcome outcome;   // Refused exactly when there is a fault
+};
+
+const NonsenseCase NonsenseCases[] = {
+    {"NoSide", [](LogicPuzzle& p) { p.side = 0; }, PuzzleFault::SideOutOfRange, DeductionOutcome::Refused},
+    {"NegativeSide", [](LogicPuzzle& p) { p.side = INT64_MIN; }, PuzzleFault::SideOutOfRange, DeductionOutcome::Refused},
+    {"SideBeyondTheLargestBoard", [](LogicPuzzle& p) { p.side = MaxLogicPuzzleSide + 1; },
+     PuzzleFault::SideOutOfRange, DeductionOutcome::Refused},
+    {"RowClueMissing", [](LogicPuzzle& p) { p.rowClues.pop_back(); }, PuzzleFault::CluesDoNotMatchSide,
+     DeductionOutcome::Refused},
+    {"ColumnClueTooMany", [](LogicPuzzle& p) { p.columnClues.push_back(0); }, PuzzleFault::CluesDoNotMatchSide,
+     DeductionOutcome::Refused},
+    {"GivenOffTheBoard", [](LogicPuzzle& p) { p.givens.push_back({{0, 4}, CellValue::Water}); },
+     PuzzleFault::GivenOffBoard, DeductionOutcome::Refused},
+    {"GivenFarOffTheBoard", [](LogicPuzzle& p) { p.givens.push_back({{INT64_MIN, INT64_MAX}, CellValue::Ship}); },
+     PuzzleFault::GivenOffBoard, DeductionOutcome::Refused},
+    {"GivenWithoutValue", [](LogicPuzzle& p) { p.givens.push_back({{1, 1}, CellValue::Unknown}); },
+     PuzzleFault::GivenWithoutValue, DeductionOutcome::Refused},
+    {"ShipOfNoCells", [](LogicPuzzle& p) { p.fleet.push_back(0); }, PuzzleFault::ShipWithoutCells,
+     DeductionOutcome::Refused},
+    {"ShipLongerThanTheBoard", [](LogicPuzzle& p) { p.fleet.push_back(INT64_MAX); }, std::nullopt,
+     DeductionOutcome::Contradiction},
+    {"MoreShipsThanCells", [](LogicPuzzle& p) { p.fleet.assign(17, 1); }, std::nullopt,
+     DeductionOutcome::Contradiction},
+    {"GivensDisagree", [](LogicPuzzle& p) { p.givens = {{{1, 1}, CellValue::Ship}, {{1, 1}, CellValue::Water}}; },
+     std::nullopt, DeductionOutcome::Contradiction},
+    {"NegativeClue", [](LogicPuzzle& p) { p.rowClues[1] = -1; }, std::nullopt, DeductionOutcome::Contradiction},
+    {"MostNegativeClue", [](LogicPuzzle& p) { p.rowClues[2] = INT64_MIN; }, std::nullopt,
+     DeductionOutcome::Contradiction},
+    {"ClueBeyondTheSide", [](LogicPuzzle& p) { p.columnClues[0] = INT64_MAX; }, std::nullopt,
+     DeductionOutcome::Contradiction},
+    {"CluesForMoreShipCells", [](LogicPuzzle& p) { p.rowClues[1] = p.columnClues[2] = 1; }, std::nullopt,
+     DeductionOutcome::Contradiction},
+};
+
+class NonsenseTest : public ::testing::TestWithParam<NonsenseCase> {};
+
+TEST_P(NonsenseTest, IsRefusedOrHasNoSolution) {
+    LogicPuzzle puzzle = PuzzleFromDiagram(FleetPuzzle, {2, 1});
+    GetParam().spoil(puzzle);
+    EXPECT_EQ(FindFault(puzzle), GetParam().fault);
+    EXPECT_EQ(CountSolutions(puzzle), SolutionCount::None);
+    const DeductionResult result = Deduce(puzzle);
+    EXPECT_EQ(result.outcome, GetParam().outcome);
+    EXPECT_EQ(result.grid.empty(), GetParam().fault.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Puzzles, NonsenseTest, ::testing::ValuesIn(NonsenseCases), CaseNames());
+
+// The smallest puzzles: no fleet at all has one solution, all water; a board of one cell
+// holds a ship of one or none.
+TEST(EdgePuzzleTest, EmptyFleetsAndSingleCells) {
+    const LogicPuzzle noFleet = PuzzleFromDiagram({"  000", "0 ???", "0 ???", "0 ???"}, {});
+    EXPECT_EQ(CountSolutions(noFleet), SolutionCount::One);
+    EXPECT_EQ(Deduce(noFleet).outcome, DeductionOutcome::Finished);
+    EXPECT_EQ(CountSolutions(PuzzleFromDiagram({"  1", "1 ?"}, {1})), SolutionCount::One);
+    EXPECT_EQ(CountSolutions(PuzzleFromDiagram({"  0", "0 ?"}, {1})), SolutionCount::None);
+    EXPECT_EQ(Deduce(PuzzleFromDiagram({"  1", "1 ~"}, {1})).outcome, DeductionOutcome::Contradiction);
+}
 
 }  // namespace
 }  // namespace testing
