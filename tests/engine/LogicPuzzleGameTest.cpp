@@ -19,13 +19,7 @@ LogicPuzzle SmallLogicPuzzle() {
 }
 
 CellList GivenCells(const BroadsiderGame& game) {
-    CellList cells;
-    for (int64_t row = 0; row < game.Rows(); ++row) {
-        for (int64_t col = 0; col < game.Cols(); ++col) {
-            if (game.IsGiven(row, col)) cells.emplace_back(row, col);
-        }
-    }
-    return cells;
+    return CellsWhere(game, [&](int64_t row, int64_t col) { return game.IsGiven(row, col); });
 }
 
 TEST(LogicPuzzleGameTest, IsAPuzzleWithThePuzzlesFleetCluesAndGivens) {
