@@ -8,7 +8,7 @@ namespace broadsider {
 
 namespace {
 
-// One draw in two hundred holds the fleet, so this many all missing it means it has no room.
+// One draw in two hundred or more holds the fleet, so this many all missing it means it has no room.
 constexpr int64_t MaxDraws = 20000;
 constexpr int64_t NewtonSteps = 12;
 constexpr double CloseEnough = 0.01;

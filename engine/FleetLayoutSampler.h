@@ -20,7 +20,7 @@ namespace broadsider {
 // of the weights of all ways to fill the rest of the board. Every layout of the fleet has
 // the same cells and ships, so all are equally likely; a set that is not the fleet is
 // drawn again. The two weights are chosen so that a draw has the fleet's cells and ships
-// on average, which makes about one draw in two hundred the fleet on every board.
+// on average, which makes one draw in forty (6x6) to one in two hundred (10x10) the fleet.
 // Uniform up to the rounding of the table's floating-point weights.
 class FleetLayoutSampler {
 public:
@@ -43,6 +43,7 @@ private:
     // column to the left of it onwards, and the cells before it in its own row. Bit k is
     // the cell k + 1 places back.
     using Window = uint32_t;
+    static_assert(MaxLogicPuzzleSide + 1 < 32, "a window holds a row and a cell");
 
     Occupation Occupy(int64_t index, Window window) const;
     Occupation OccupationOf(int64_t index, Window window) const;   // from the table Occupy fills

@@ -64,6 +64,11 @@ Step Decide(Knowledge& known, const CellSet& ships, const CellSet& water) {
     return Step::Progress;
 }
 
+Step DecideCell(Knowledge& known, int64_t index, CellValue value) {
+    const CellSet cell = CellSet::Of(index);
+    return value == CellValue::Ship ? Decide(known, cell, {}) : Decide(known, {}, cell);
+}
+
 // Lines, one after the other, each seeing what the ones before it decided.
 Step ApplyLines(const PuzzleBoard& board, Knowledge& known) {
     Step result = Step::Nothing;
@@ -264,12 +269,11 @@ public:
 
     // The value the cell must have, when one of its two leads to a contradiction.
     std::optional<CellValue> Try(const Knowledge& known, int64_t index) {
-        const CellSet cell = CellSet::Of(index);
         for (const CellValue assumed : {CellValue::Ship, CellValue::Water}) {
             const bool ship = assumed == CellValue::Ship;
             if ((ship ? mConsistentShips : mConsistentWater).Has(index)) continue;
             Knowledge assumption = known;
-            (ship ? assumption.ship : assumption.water) |= cell;
+            DecideCell(assumption, index, assumed);
             if (Propagate(mBoard, assumption, mDirect, nullptr) == Consistency::Contradiction) {
                 return ship ? CellValue::Water : CellValue::Ship;
             }
@@ -293,9 +297,7 @@ private:
 
 Consistency LearnGivens(const PuzzleBoard& board, const std::vector<GivenCell>& givens, Knowledge& known) {
     for (const GivenCell& given : givens) {
-        const CellSet cell = CellSet::Of(board.IndexOf(given.cell));
-        const bool ship = given.value == CellValue::Ship;
-        if (Decide(known, ship ? cell : CellSet(), ship ? CellSet() : cell) == Step::Contradiction) {
+        if (DecideCell(known, board.IndexOf(given.cell), given.value) == Step::Contradiction) {
             return Consistency::Contradiction;
         }
     }
@@ -316,9 +318,7 @@ Consistency Reason(const PuzzleBoard& board, Knowledge& known, DeductionSet allo
         if (!unknown.Has(index)) continue;
         const std::optional<CellValue> value = round.Try(known, index);
         if (!value) continue;
-        const CellSet cell = CellSet::Of(index);
-        if (Decide(known, *value == CellValue::Ship ? cell : CellSet(), *value == CellValue::Water ? cell : CellSet()) ==
-                Step::Contradiction ||
+        if (DecideCell(known, index, *value) == Step::Contradiction ||
             Propagate(board, known, allowed, used) == Consistency::Contradiction) {
             return Consistency::Contradiction;
         }

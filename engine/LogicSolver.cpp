@@ -52,6 +52,8 @@ SolutionCount CountSolutions(const LogicPuzzle& puzzle) {
     const PuzzleBoard board(puzzle);
     Knowledge known;
     if (LearnGivens(board, puzzle.givens, known) == Consistency::Contradiction) return SolutionCount::None;
+    // One round of trials first settles much of what the search would split on.
+    if (Reason(board, known, DeductionSet::All()) == Consistency::Contradiction) return SolutionCount::None;
     const int64_t count = CountFrom(board, known, EnoughSolutions);
     if (count == 0) return SolutionCount::None;
     return count == 1 ? SolutionCount::One : SolutionCount::Several;

@@ -59,7 +59,9 @@ void PuzzleBoard::AddPlacements(int64_t size) {
         for (int64_t row = 0; row + (horizontal ? 1 : size) <= mSide; ++row) {
             for (int64_t col = 0; col + (horizontal ? size : 1) <= mSide; ++col) {
                 Placement placement{{{row, col}, size, orientation}, {}, {}, horizontal ? row : mSide + col};
-                for (int64_t i = 0; i < size; ++i) placement.cells.Add(IndexOf(horizontal ? Cell{row, col + i} : Cell{row + i, col}));
+                for (int64_t i = 0; i < size; ++i) {
+                    placement.cells.Add(IndexOf(horizontal ? Cell{row, col + i} : Cell{row + i, col}));
+                }
                 placement.around = Around(placement.cells);
                 placements.push_back(placement);
             }

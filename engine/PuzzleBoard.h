@@ -23,6 +23,8 @@ struct Placement {
 // Lines are numbered rows first (0 .. side-1), then columns (side .. 2*side-1).
 class PuzzleBoard {
 public:
+    static_assert(MaxLogicPuzzleSide * MaxLogicPuzzleSide <= CellSet::Capacity, "a cell set holds the largest board");
+
     // The puzzle must have no fault (FindFault).
     explicit PuzzleBoard(const LogicPuzzle& puzzle);
 

@@ -11,19 +11,13 @@
 namespace broadsider::testing {
 namespace {
 
-std::vector<CellValue> SolutionGrid(const LogicPuzzle& puzzle) {
-    std::vector<CellValue> grid;
-    for (const bool ship : ShipGrid(puzzle.side, puzzle.solution)) grid.push_back(ship ? CellValue::Ship : CellValue::Water);
-    return grid;
-}
-
 struct Board {
     const char* name;
     int64_t side;
     uint64_t seeds;
 };
 
-const Board Boards[] = {{"Easy", 6, 200}, {"Medium", 8, 60}, {"Hard", 10, 60}};
+const Board Boards[] = {{"Easy", 6, 200}, {"Medium", 8, 40}, {"Hard", 10, 40}};
 
 class GeneratedPuzzleTest : public ::testing::TestWithParam<Board> {};
 

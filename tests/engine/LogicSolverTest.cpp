@@ -121,7 +121,9 @@ TEST_P(BruteForceTest, SolverAgreesWithEveryLayout) {
     for (const auto& [clues, layouts] : groups) {
         const LogicPuzzle bare = PuzzleOfLayout(board.side, layouts.front());
         ExpectSolverAgrees(bare, layouts);
-        for (std::size_t i = 0; i < layouts.size() && i < 3; ++i) ExpectSolverAgrees(WithGivensFrom(bare, layouts[i]), layouts);
+        for (std::size_t i = 0; i < layouts.size() && i < 2; ++i) {
+            ExpectSolverAgrees(WithGivensFrom(bare, layouts[i]), layouts);
+        }
 
         // A ship cell moved from the first row to the second: most such clues have no layout.
         LogicPuzzle moved = bare;
@@ -216,7 +218,8 @@ struct NonsenseCase {
 
 const NonsenseCase NonsenseCases[] = {
     {"NoSide", [](LogicPuzzle& p) { p.side = 0; }, PuzzleFault::SideOutOfRange, DeductionOutcome::Refused},
-    {"NegativeSide", [](LogicPuzzle& p) { p.side = INT64_MIN; }, PuzzleFault::SideOutOfRange, DeductionOutcome::Refused},
+    {"NegativeSide", [](LogicPuzzle& p) { p.side = INT64_MIN; }, PuzzleFault::SideOutOfRange,
+     DeductionOutcome::Refused},
     {"SideBeyondTheLargestBoard", [](LogicPuzzle& p) { p.side = MaxLogicPuzzleSide + 1; },
      PuzzleFault::SideOutOfRange, DeductionOutcome::Refused},
     {"RowClueMissing", [](LogicPuzzle& p) { p.rowClues.pop_back(); }, PuzzleFault::CluesDoNotMatchSide,

@@ -55,10 +55,16 @@ Diagram DiagramOf(const LogicPuzzle& puzzle) {
     return WithClues(puzzle, GridRows(puzzle.side, grid));
 }
 
-Diagram SolutionDiagramOf(const LogicPuzzle& puzzle) {
+std::vector<CellValue> SolutionGrid(const LogicPuzzle& puzzle) {
     std::vector<CellValue> grid;
-    for (const bool ship : ShipGrid(puzzle.side, puzzle.solution)) grid.push_back(ship ? CellValue::Ship : CellValue::Water);
-    return WithClues(puzzle, GridRows(puzzle.side, grid));
+    for (const bool ship : ShipGrid(puzzle.side, puzzle.solution)) {
+        grid.push_back(ship ? CellValue::Ship : CellValue::Water);
+    }
+    return grid;
+}
+
+Diagram SolutionDiagramOf(const LogicPuzzle& puzzle) {
+    return WithClues(puzzle, GridRows(puzzle.side, SolutionGrid(puzzle)));
 }
 
 Diagram GridRows(int64_t side, const std::vector<CellValue>& grid) {

@@ -22,6 +22,9 @@ LogicPuzzle PuzzleFromDiagram(const Diagram& diagram, const std::vector<int64_t>
 Diagram DiagramOf(const LogicPuzzle& puzzle);
 Diagram SolutionDiagramOf(const LogicPuzzle& puzzle);
 
+// The puzzle's solution as a row-major grid of water and ships, as the solver answers.
+std::vector<CellValue> SolutionGrid(const LogicPuzzle& puzzle);
+
 // A row-major grid of a solver's answer, one string per row.
 Diagram GridRows(int64_t side, const std::vector<CellValue>& grid);
 
