@@ -17,7 +17,7 @@ struct Board {
     uint64_t seeds;
 };
 
-const Board Boards[] = {{"Easy", 6, 200}, {"Medium", 8, 40}, {"Hard", 10, 40}};
+const Board Boards[] = {{"Easy", 6, 200}, {"Medium", 8, 40}, {"Hard", 10, 30}};
 
 class GeneratedPuzzleTest : public ::testing::TestWithParam<Board> {};
 

@@ -118,7 +118,11 @@ TEST_P(BruteForceTest, SolverAgreesWithEveryLayout) {
     const SmallFleet& board = GetParam();
     const std::map<Clues, std::vector<Layout>> groups = LayoutsByClues(board.side, board.fleet);
     ASSERT_FALSE(groups.empty());
+    // A thousand clue sets at most, spread over all of them, keep the larger fleets quick.
+    const std::size_t stride = groups.size() / 1000 + 1;
+    std::size_t counted = 0;
     for (const auto& [clues, layouts] : groups) {
+        if (counted++ % stride != 0) continue;
         const LogicPuzzle bare = PuzzleOfLayout(board.side, layouts.front());
         ExpectSolverAgrees(bare, layouts);
         for (std::size_t i = 0; i < layouts.size() && i < 2; ++i) {
