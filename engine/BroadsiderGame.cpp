@@ -24,8 +24,7 @@ BroadsiderGame::BroadsiderGame(int64_t rows, int64_t cols, GameMode mode, Random
     // A side that no board can have leaves the game without cells rather than with a
     // board nobody could show or afford.
     const bool usable = IsUsableSide(rows) && IsUsableSide(cols);
-    mRows = usable ? rows : 0;
-    mCols = usable ? cols : 0;
+    SetUpBoard(usable ? rows : 0, usable ? cols : 0);
     mGameMode = mode;
     mCurrentTurn = Turn::Human;
     if (mode == GameMode::VersusComputer) {
@@ -36,20 +35,26 @@ BroadsiderGame::BroadsiderGame(int64_t rows, int64_t cols, GameMode mode, Random
         mGameState = GameState::Playing;
     }
 
-    const auto cellCount = static_cast<std::size_t>(mRows * mCols);
-    mSolutionGrid.assign(cellCount, false);
-    mPlayerGrid.assign(cellCount, ShotMark::Untouched);
-    mComputerGrid.assign(cellCount, ShotMark::Untouched);
-    mComputerShips.assign(cellCount, false);
-    mRowClues.assign(static_cast<std::size_t>(mRows), 0);
-    mColClues.assign(static_cast<std::size_t>(mCols), 0);
-    InitializeShipSizes();
-
     if (mode == GameMode::Puzzle) {
         GeneratePuzzle();
     } else if (mode == GameMode::VersusComputer) {
         GenerateComputerShips();
     }
+}
+
+// Every grid of a rows x cols board, empty; the duel's fleet to place.
+void BroadsiderGame::SetUpBoard(int64_t rows, int64_t cols) {
+    mRows = rows;
+    mCols = cols;
+    const auto cellCount = static_cast<std::size_t>(mRows * mCols);
+    mSolutionGrid.assign(cellCount, false);
+    mPlayerGrid.assign(cellCount, ShotMark::Untouched);
+    mComputerGrid.assign(cellCount, ShotMark::Untouched);
+    mComputerShips.assign(cellCount, false);
+    mGivenCells.assign(cellCount, false);
+    mRowClues.assign(static_cast<std::size_t>(mRows), 0);
+    mColClues.assign(static_cast<std::size_t>(mCols), 0);
+    InitializeShipSizes();
 }
 
 void BroadsiderGame::InitializeShipSizes() {

@@ -8,6 +8,7 @@
 
 #include "GameCodes.h"
 #include "Opponents.h"
+#include "LogicPuzzle.h"
 #include "Outcomes.h"
 #include "Random.h"
 #include "ShotRecord.h"
@@ -26,6 +27,10 @@ namespace broadsider {
 // FireHumanShot, FireComputerShot) and as the text that reports it (PlacePlayerShip,
 // HumanAttack, ComputerAttack). The integer queries of the game's codes (Mode, State,
 // CurrentTurn, ShipOrientation, GetCellState, GetComputerCellState) have typed twins.
+//
+// A puzzle is random (its fleet laid out as the constructor draws it) or a logic puzzle
+// made from a generated LogicPuzzle: the same game in the same mode, whose fleet, clues and
+// uncovered givens come from the puzzle.
 class BroadsiderGame {
 public:
     static constexpr int64_t MaxBoardSide = ShotRecord::MaxSide;
@@ -33,6 +38,11 @@ public:
     BroadsiderGame(int64_t rows, int64_t cols, int64_t mode);   // draws from SharedRandom()
     BroadsiderGame(int64_t rows, int64_t cols, int64_t mode, RandomSource& random);
     BroadsiderGame(int64_t rows, int64_t cols, GameMode mode, RandomSource& random);
+    // A logic puzzle in play: its solution hidden, its givens uncovered in the human's
+    // record (a ship as Hit, water as Miss). A puzzle whose solution does not answer it
+    // (SolutionFits) gives an empty board. Givens that already show the whole fleet give
+    // a game won from the start.
+    BroadsiderGame(const LogicPuzzle& puzzle, RandomSource& random);
 
     int64_t Cols() const;
     std::string ComputerAttack();
@@ -87,11 +97,17 @@ public:
     ShotMark MarkAt(int64_t row, int64_t col) const;           // the human's record
     ShotMark ComputerMarkAt(int64_t row, int64_t col) const;   // the computer's record
 
+    // Logic puzzles. Every game not made from a LogicPuzzle is Random and has no givens.
+    PuzzleKind Kind() const;
+    bool IsGiven(int64_t row, int64_t col) const;   // uncovered from the start; false off the board
+    bool SolutionShown() const;                     // Show Solution was used: the player gave up
+
 private:
     // Called at every ship start of a census scan; answers whether that ship counts.
     using CensusStep = std::function<bool(int64_t row, int64_t col, std::vector<bool>& visited)>;
 
     // Board model
+    void SetUpBoard(int64_t rows, int64_t cols);
     int64_t GetIndex(int64_t row, int64_t col) const;
     bool IsOnBoard(int64_t row, int64_t col) const;
     bool HasCells() const;
@@ -124,6 +140,8 @@ private:
     // Puzzle and Show Solution
     void CalculateClues();
     void GiveUpDuel();
+    void RevealUnfoundShips(const std::vector<bool>& fleet);
+    void UncoverGivens(const std::vector<GivenCell>& givens);
 
     // Ship recognition
     std::string SegmentOf(const std::vector<bool>& fleet, int64_t row, int64_t col) const;
@@ -154,6 +172,7 @@ private:
     int64_t mCols = 0;
     std::vector<ShotMark> mComputerGrid;    // the computer's shots at the human
     std::vector<bool> mComputerShips;       // the computer's fleet
+    std::vector<bool> mGivenCells;          // a logic puzzle's givens
     int64_t mCurrentShipIndex = 0;
     Turn mCurrentTurn = Turn::Human;
     GameMode mGameMode = GameMode::Puzzle;
@@ -163,6 +182,8 @@ private:
     std::vector<int64_t> mRowClues;
     int64_t mRows = 0;
     Orientation mShipOrientation = Orientation::Horizontal;
+    PuzzleKind mPuzzleKind = PuzzleKind::Random;
+    bool mSolutionShown = false;
     std::vector<bool> mSolutionGrid;        // puzzle: the hidden fleet; duel: the human's fleet
 
     RandomSource* mRandom;                  // every draw of this game; not owned

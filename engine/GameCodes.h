@@ -11,6 +11,12 @@ enum class GameMode : int64_t {
     VersusComputer = 1,   // the human against the computer
 };
 
+// A puzzle's fleet: laid out at random, or a logic puzzle's, which reasoning alone solves.
+enum class PuzzleKind {
+    Random,
+    Logic,
+};
+
 enum class GameState : int64_t {
     Placement = 0,   // the human places the fleet (duel only)
     Playing = 1,

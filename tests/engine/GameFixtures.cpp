@@ -74,24 +74,22 @@ std::string Observe(const BroadsiderGame& game) {
     return out.str();
 }
 
-CellList CellsMarked(const BroadsiderGame& game, ShotMark mark) {
+CellList CellsWhere(const BroadsiderGame& game, const std::function<bool(int64_t row, int64_t col)>& holds) {
     CellList cells;
     for (int64_t row = 0; row < game.Rows(); ++row) {
         for (int64_t col = 0; col < game.Cols(); ++col) {
-            if (game.MarkAt(row, col) == mark) cells.emplace_back(row, col);
+            if (holds(row, col)) cells.emplace_back(row, col);
         }
     }
     return cells;
 }
 
+CellList CellsMarked(const BroadsiderGame& game, ShotMark mark) {
+    return CellsWhere(game, [&](int64_t row, int64_t col) { return game.MarkAt(row, col) == mark; });
+}
+
 CellList ShipCells(const BroadsiderGame& game) {
-    CellList cells;
-    for (int64_t row = 0; row < game.Rows(); ++row) {
-        for (int64_t col = 0; col < game.Cols(); ++col) {
-            if (game.HasShipAt(row, col)) cells.emplace_back(row, col);
-        }
-    }
-    return cells;
+    return CellsWhere(game, [&](int64_t row, int64_t col) { return game.HasShipAt(row, col); });
 }
 
 void DuelFixture::StartDuel(int64_t side, const std::vector<ShipAt>& computerFleet,

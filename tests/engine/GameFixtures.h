@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -50,6 +51,9 @@ std::vector<ShipAt> BottomRowsFleet(int64_t side);
 // Everything a player can see of a game, so that a refused command can be shown to
 // change nothing.
 std::string Observe(const BroadsiderGame& game);
+
+// The cells of the board for which holds answers true, row-major.
+CellList CellsWhere(const BroadsiderGame& game, const std::function<bool(int64_t row, int64_t col)>& holds);
 
 // The cells whose mark in the human's record is mark, row-major.
 CellList CellsMarked(const BroadsiderGame& game, ShotMark mark);

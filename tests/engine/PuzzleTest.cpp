@@ -62,28 +62,55 @@ TEST(PuzzleGenerationTest, DuelHasNoClues) {
     EXPECT_EQ(ColumnClues(duel), std::vector<int64_t>(6, 0));
 }
 
-using ShowSolutionTest = SmallPuzzleTest;
+// Show Solution in a puzzle: what the player uncovered keeps its mark, so a ship found
+// stays found; the other ship cells are revealed and the untouched water becomes a miss.
+// The game stays in play, takes no more reveals, and a second call changes nothing.
+struct ShowSolutionCase {
+    const char* name;
+    CellList uncovered;    // on the SmallPuzzleFleet: (0,0)-(0,1), (2,0)-(2,1), (4,0)-(4,2)
+    int64_t foundShips;
+    GameState phase;
+};
 
-// Ship cells show as Revealed, found or not; every other cell is marked a miss. The
-// game stays in play, takes no more reveals and counts only what the player found.
-TEST_F(ShowSolutionTest, RevealsTheHiddenFleetWithoutWinning) {
-    ASSERT_TRUE(mPuzzle.RevealCell(0, 0));
-    ASSERT_TRUE(mPuzzle.RevealCell(0, 1));
-    ASSERT_TRUE(mPuzzle.RevealCell(2, 0));
-    ASSERT_TRUE(mPuzzle.RevealCell(3, 3));
+const ShowSolutionCase ShowSolutionCases[] = {
+    {"NothingUncovered", {}, 0, GameState::Playing},
+    {"AShipFound", {{0, 0}, {0, 1}}, 1, GameState::Playing},
+    {"PartOfAShip", {{4, 1}}, 0, GameState::Playing},
+    {"WaterOnly", {{3, 3}, {5, 5}}, 0, GameState::Playing},
+    {"FoundShipsHitsAndMisses", {{0, 0}, {0, 1}, {2, 1}, {4, 0}, {4, 1}, {4, 2}, {1, 4}}, 2, GameState::Playing},
+    {"AfterAWin", {{0, 0}, {0, 1}, {2, 0}, {2, 1}, {4, 0}, {4, 1}, {4, 2}, {3, 3}}, 3, GameState::PlayerWon},
+};
+
+class ShowSolutionTest : public SmallPuzzleTest, public ::testing::WithParamInterface<ShowSolutionCase> {};
+
+TEST_P(ShowSolutionTest, KeepsWhatWasUncoveredAndRevealsTheRest) {
+    for (const auto& [row, col] : GetParam().uncovered) ASSERT_TRUE(mPuzzle.RevealCell(row, col));
+    const CellList hitsBefore = CellsMarked(mPuzzle, ShotMark::Hit);
+    const CellList missesBefore = CellsMarked(mPuzzle, ShotMark::Miss);
+    ASSERT_FALSE(mPuzzle.SolutionShown());
+
     mPuzzle.ShowSolution();
 
-    EXPECT_EQ(CellsMarked(mPuzzle, ShotMark::Revealed), ShipCells(mPuzzle));
+    EXPECT_TRUE(mPuzzle.SolutionShown());
+    EXPECT_EQ(CellsMarked(mPuzzle, ShotMark::Hit), hitsBefore);
+    CellList shipsNotHit;
+    for (const auto& cell : ShipCells(mPuzzle)) {
+        if (std::count(hitsBefore.begin(), hitsBefore.end(), cell) == 0) shipsNotHit.push_back(cell);
+    }
+    EXPECT_EQ(CellsMarked(mPuzzle, ShotMark::Revealed), shipsNotHit);
     EXPECT_EQ(CellsMarked(mPuzzle, ShotMark::Miss).size(), 36u - 7u);
-    EXPECT_EQ(mPuzzle.Phase(), GameState::Playing);
-    EXPECT_EQ(mPuzzle.GetFoundShipsCount(), 0);   // Revealed is not Hit
-    EXPECT_FALSE(mPuzzle.RevealCell(5, 5));
-    EXPECT_EQ(mPuzzle.FireHumanShot(2, 1), ShotOutcome::AlreadyAttacked);
+    for (const auto& cell : missesBefore) EXPECT_EQ(mPuzzle.MarkAt(cell.first, cell.second), ShotMark::Miss);
+    EXPECT_EQ(mPuzzle.GetFoundShipsCount(), GetParam().foundShips);
+    EXPECT_EQ(mPuzzle.Phase(), GetParam().phase);
+    const bool inPlay = GetParam().phase == GameState::Playing;
+    EXPECT_EQ(mPuzzle.FireHumanShot(2, 1), inPlay ? ShotOutcome::AlreadyAttacked : ShotOutcome::NotYourTurn);
 
     const std::string once = Observe(mPuzzle);
     mPuzzle.ShowSolution();
     EXPECT_EQ(Observe(mPuzzle), once);
 }
+
+INSTANTIATE_TEST_SUITE_P(Puzzle, ShowSolutionTest, ::testing::ValuesIn(ShowSolutionCases), CaseNames());
 
 // In a duel Show Solution means giving up: the computer's ships that the human has not hit
 // are revealed on the human's record, every other mark stays, and an undecided duel is
@@ -165,6 +192,7 @@ TEST_P(GiveUpTest, RevealsTheComputersUnhitShipsAndEndsAnUndecidedDuel) {
     const std::vector<CellMarks> before = cellsOf();
 
     duel.ShowSolution();
+    EXPECT_TRUE(duel.SolutionShown());
 
     const std::vector<CellMarks> after = cellsOf();
     for (std::size_t index = 0; index < after.size(); ++index) {

@@ -76,11 +76,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, FoundShipsTest, ::testing::Values(
     FoundCase{"three of four", {{5, 2}, {5, 3}, {5, 5}}, 4, 0},
     FoundCase{"water only", {{6, 6}, {1, 1}}, 1, 0}));
 
+// Ships that Show Solution reveals are not found; the one the player uncovered stays found.
 TEST_F(FleetOnBoardTest, RevealedCellsAreNotFound) {
     ASSERT_TRUE(mPuzzle.RevealCell(0, 0));
     mPuzzle.ShowSolution();
-    EXPECT_EQ(mPuzzle.GetFoundShipsCount(), 0);
-    EXPECT_EQ(mPuzzle.GetFoundShipCountBySize(1), 0);
+    EXPECT_EQ(mPuzzle.GetFoundShipsCount(), 1);
+    EXPECT_EQ(mPuzzle.GetFoundShipCountBySize(1), 1);
+    EXPECT_EQ(mPuzzle.GetFoundShipCountBySize(4), 0);
     EXPECT_EQ(mPuzzle.GetTotalShipsCount(), 10);
 }
 

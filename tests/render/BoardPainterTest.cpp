@@ -165,7 +165,7 @@ TEST(BoardPainting, APuzzleShowsItsCluesBesideTheGrid) {
 }
 
 // Each cell of a puzzle shows its mark: water, the splash of a miss, the burst of a hit,
-// and after Show Solution the ship segments, bow to stern.
+// and after Show Solution the ship segments, bow to stern, where the player had found none.
 TEST(BoardPainting, APuzzleCellShowsItsMark) {
     auto puzzle = KnownPuzzle(6);   // cell 62 on the 550 x 500 canvas
     BroadsiderGame& game = *puzzle->game;
@@ -179,13 +179,14 @@ TEST(BoardPainting, APuzzleCellShowsItsMark) {
     game.ShowSolution();
     board = PaintMain(game, 550);
     const struct { int64_t row, col; void (*segment)(DrawingContext&, int64_t, int64_t, int64_t, Color); } ships[] = {
-        {0, 0, DrawHorizontalShipStart}, {0, 1, DrawHorizontalShipEnd}, {0, 3, DrawHorizontalShipStart},
+        {0, 0, DrawHorizontalShipStart}, {0, 1, DrawHorizontalShipEnd},
         {2, 0, DrawVerticalShipStart},   {3, 0, DrawVerticalShipMiddle}, {4, 0, DrawVerticalShipEnd},
     };
     for (const auto& ship : ships)
         EXPECT_EQ(board.cells[ship.row * 6 + ship.col],
                   SegmentCell(ship.segment, kDimGrey, 30 + ship.col * 62, 46 + ship.row * 62, 62))
             << ship.row << "," << ship.col;
+    EXPECT_EQ(board.cells[0 * 6 + 3], MarkerCell(DrawHitShipGraphic, 216, 46, 62)) << "a hit stays a hit";
     EXPECT_EQ(board.cells[5 * 6 + 5], MarkerCell(DrawMissGraphic, 340, 356, 62)) << "all water is shown as missed";
 }
 

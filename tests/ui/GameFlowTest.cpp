@@ -516,13 +516,15 @@ TEST_F(Puzzle, ClicksFollowTheLowerGrid) {
     EXPECT_EQ(Game().MarkAt(0, 0), ShotMark::Hit);
 }
 
+// The cell the player uncovered keeps its hit; the rest of the fleet is revealed.
 TEST_F(Puzzle, ShowSolutionRevealsTheFleetWithoutWinning) {
     driver->ClickCell(0, 0);
     driver->PressButton("SolveButton");
     for (int64_t row = 0; row < 6; ++row) {
         for (int64_t col = 0; col < 6; ++col) {
             const bool ship = (row == 0 || row == 2) ? col < 2 : (row == 4 && col < 3);
-            EXPECT_EQ(Game().MarkAt(row, col), ship ? ShotMark::Revealed : ShotMark::Miss) << row << "," << col;
+            const ShotMark shown = row == 0 && col == 0 ? ShotMark::Hit : ShotMark::Revealed;
+            EXPECT_EQ(Game().MarkAt(row, col), ship ? shown : ShotMark::Miss) << row << "," << col;
         }
     }
     EXPECT_EQ(driver->Status(), QStringLiteral("Ships found: 0 / 3\nClick cells to reveal. Use number clues as guides!"));
