@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/BroadsiderVersion.h"
+#include "app/ProgramIdentity.h"
 
 namespace broadsider {
 
@@ -25,10 +26,10 @@ inline constexpr AppIdentity BroadsiderIdentity{BroadsiderVersion::Major,
                                                 BroadsiderVersion::Patch,
                                                 BroadsiderVersion::NonRelease,
                                                 ReleaseStage::Final,
-                                                "Vantor Software",
+                                                ProgramIdentity::Organisation,
                                                 BroadsiderVersion::Text,
-                                                "Vantor Broadsider",
-                                                "example.vantor_software.Broadsider"};
+                                                ProgramIdentity::ApplicationName,
+                                                ProgramIdentity::ApplicationId};
 
 // Hands the identity to the toolkit: organisation and application name, version, and
 // the desktop entry that window managers match the windows to.

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 
+#include <iterator>
+
 #include "LazyIconEngine.h"
+#include "app/ProgramIdentity.h"
 #include "engine/Random.h"
 #include "ui/main/winMain.h"
 #include "ui/widgets/FirstPaint.h"
@@ -22,7 +25,8 @@ void PrepareToolkit() {
 }
 
 QIcon ApplicationIcon() {
-    return QIcon(new LazyIconEngine(QStringLiteral(":/icons/broadsider-%1.png"), {16, 32, 48, 64, 128, 256}));
+    const QList<int> sides(std::begin(ProgramIdentity::IconSizes), std::end(ProgramIdentity::IconSizes));
+    return QIcon(new LazyIconEngine(QStringLiteral(":/icons/broadsider-%1.png"), sides));
 }
 
 // The window manager shows the icon beside the title and in the task bar, which the

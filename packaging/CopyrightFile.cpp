@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/BroadsiderVersion.h"
+#include "app/ProgramIdentity.h"
 #include "ui/dialogs/LicenseText.h"
 #include "ui/dialogs/MakerSettings.h"
 
@@ -34,12 +35,12 @@ int main(int argc, char* argv[]) {
     QTextStream out(&file);
     out << "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
         << "Upstream-Name: Broadsider\n"
-        << "Upstream-Contact: Vantor Software <" << MakerSettings::SupportEmail << ">\n"
+        << "Upstream-Contact: " << ProgramIdentity::Organisation << " <" << MakerSettings::SupportEmail << ">\n"
         << "Source: " << MakerSettings::WebSite << "\n\n"
         << "Files: *\n"
-        << "Copyright: " << year << " Vantor Software\n"
+        << "Copyright: " << year << " " << ProgramIdentity::Organisation << "\n"
         << "License: Vantor-EULA\n";
-    WriteLicenseBody(out, LicenseLines(QStringLiteral("broadsider")));
+    WriteLicenseBody(out, LicenseLines(QString::fromUtf8(ProgramIdentity::ShortName)));
     out.flush();
     return out.status() == QTextStream::Ok && file.error() == QFile::NoError ? 0 : 1;
 }

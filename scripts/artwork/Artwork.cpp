@@ -2,12 +2,13 @@
 
 #include "DonationArtwork.h"
 #include "IconArtwork.h"
+#include "app/ProgramIdentity.h"
 
 namespace broadsider::artwork {
 
 std::vector<Picture> AllPictures() {
     std::vector<Picture> pictures{{QStringLiteral("DonatePayPal.png"), DrawDonationPicture}};
-    for (const int side : {16, 32, 48, 64, 128, 256}) {
+    for (const int side : ProgramIdentity::IconSizes) {
         pictures.push_back({QStringLiteral("icons/broadsider-%1.png").arg(side), [side] { return DrawIcon(side); }});
     }
     return pictures;

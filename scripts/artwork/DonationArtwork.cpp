@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "app/ProgramIdentity.h"
+
 namespace broadsider::artwork {
 
 namespace {
@@ -48,7 +50,7 @@ void DrawWords(QPainter& painter) {
     painter.drawText(QRectF(138, 34, 230, 80), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Donate"));
     painter.setFont(Typeface(20, false));
     painter.drawText(QRectF(140, 112, 220, 60), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     QStringLiteral("Support Vantor Software"));
+                     QStringLiteral("Support %1").arg(QString::fromUtf8(ProgramIdentity::Organisation)));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "LicenseText.h"
 
 #include "MakerSettings.h"
+#include "app/ProgramIdentity.h"
 
 namespace broadsider {
 
@@ -16,6 +17,7 @@ const QString GlobeSymbol = QString::fromUtf8("\U0001F310");
 const QString EnvelopeSymbol = QString::fromUtf8("\u2709\uFE0F");
 
 const QString LineEnd = QStringLiteral("\n");   // the platform's line end
+const QString Licensor = QString::fromUtf8(ProgramIdentity::Organisation);
 
 }  // namespace
 
@@ -24,7 +26,7 @@ QStringList LicenseLines(const QString& programName) {
         PageSymbol + " End-User License Agreement",
         "",
         "Software Title: " + programName,
-        "Licensor: Vantor Software",
+        "Licensor: " + Licensor,
         "",
         "Please read these terms before you play. By using the software you accept them.",
         "",
@@ -39,8 +41,8 @@ QStringList LicenseLines(const QString& programName) {
         "$XDG_DATA_HOME and $XDG_CONFIG_HOME where those are set).",
         "",
         WarningSymbol + " Disclaimer",
-        "The software is provided \"as-is\", without warranty of any kind; Vantor Software is not "
-        "liable for any loss arising from its use.",
+        "The software is provided \"as-is\", without warranty of any kind; " + Licensor +
+            " is not liable for any loss arising from its use.",
         "",
         SpeechBalloonSymbol + " Contact",
         "For donations, commercial licensing, or inquiries, please visit:",

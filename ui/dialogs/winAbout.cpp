@@ -14,12 +14,14 @@
 #include "SecondaryWindowFrame.h"
 #include "ui/widgets/WindowPlacement.h"
 #include "SecondaryWindows.h"
+#include "app/ProgramIdentity.h"
 
 namespace broadsider {
 
 namespace {
 
-const QString Credits = QStringLiteral("By Vantor Software\nCopyright \u00A9 2026");
+const QString Credits =
+    QStringLiteral("By %1\nCopyright \u00A9 2026").arg(QString::fromUtf8(ProgramIdentity::Organisation));
 
 QFont SystemFont(int points, bool bold = false) {
     QFont font;

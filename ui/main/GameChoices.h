@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QString>
+
 #include <iterator>
 
+#include "app/ProgramIdentity.h"
 #include "session/GameKinds.h"
 
 namespace broadsider {
@@ -14,14 +17,14 @@ inline constexpr int DefaultBoardSizeChoice = 1;
 struct GameModeChoice {
     const char* caption;
     GameKind kind;
-    const char* windowTitle;
+    const char* titleAfterName;   // the window's title is the application's name and this
     int gameCanvasWidth;
     bool showsComputerBoard;
 };
 
 inline constexpr GameModeChoice GameModeChoices[] = {
-    {"Puzzle Mode", GameKind::Puzzle, "Vantor Broadsider Solitaire", 550, false},
-    {"vs Computer", GameKind::Duel, "Vantor Broadsider vs Computer", 500, true},
+    {"Puzzle Mode", GameKind::Puzzle, "Solitaire", 550, false},
+    {"vs Computer", GameKind::Duel, "vs Computer", 500, true},
 };
 inline constexpr int DefaultGameModeChoice = 1;
 
@@ -30,6 +33,11 @@ constexpr int GameModeRow(GameKind kind) {
     for (int row = 0; row < static_cast<int>(std::size(GameModeChoices)); ++row)
         if (GameModeChoices[row].kind == kind) return row;
     return -1;
+}
+
+// "Vantor Broadsider Solitaire" and the like.
+inline QString WindowTitle(const GameModeChoice& choice) {
+    return QString::fromUtf8(ProgramIdentity::ApplicationName) + ' ' + QString::fromUtf8(choice.titleAfterName);
 }
 
 }  // namespace broadsider

@@ -214,7 +214,7 @@ void winMain::StartGame(int boardSizeRow, int gameModeRow) {
     SetStatusStyle(Qt::black, StatusPointSize);
     ComputerCanvas->setVisible(mode.showsComputerBoard);
     GameCanvas->resize(mode.gameCanvasWidth, GameCanvas->height());
-    setWindowTitle(QString::fromUtf8(mode.windowTitle));
+    setWindowTitle(WindowTitle(mode));
 
     // A move the computer owed the old game goes with it.
     mSession.Start(ChoiceFor(boardSizeRow, gameModeRow));

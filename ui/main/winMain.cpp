@@ -98,7 +98,7 @@ winMain::winMain(MonotonicClock& clock, RandomSource& random, QWidget* parent)
 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QString::fromUtf8(GameModeChoices[DefaultGameModeChoice].windowTitle));
+    setWindowTitle(WindowTitle(GameModeChoices[DefaultGameModeChoice]));
 
     auto* client = new QWidget(this);
     client->setFixedSize(ClientSize);
