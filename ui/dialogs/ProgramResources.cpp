@@ -3,13 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLoggingCategory>
+
+#include "ui/logging/LogCategories.h"
 
 namespace broadsider {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcStartup, "broadsider.startup", QtWarningMsg)
 
 QString DonationPicturePath() { return ResourcesFolder() + QStringLiteral("/DonatePayPal.png"); }
 

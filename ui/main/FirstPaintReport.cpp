@@ -1,19 +1,17 @@
 #include "FirstPaintReport.h"
 
 #include <QFile>
-#include <QLoggingCategory>
 
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
+#include "ui/logging/LogCategories.h"
 #include "ui/widgets/FirstPaint.h"
 
 namespace broadsider {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcStartup, "broadsider.startup", QtWarningMsg)
 
 // Milliseconds since the kernel started this process, to the kernel's clock tick
 // (usually 10 ms): /proc/self/stat gives the start in ticks since boot.

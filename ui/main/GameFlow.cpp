@@ -4,7 +4,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QLoggingCategory>
 #include <QTimer>
 
 #include <algorithm>
@@ -19,16 +18,14 @@
 #include "engine/FleetTable.h"
 #include "engine/OutcomeMessages.h"
 #include "ui/dialogs/SecondaryWindows.h"
+#include "ui/logging/LogCategories.h"
 #include "ui/render/BoardPainter.h"
 
 namespace broadsider {
 
 namespace {
 
-// What the game flow did with each click, for developers only: quiet unless switched
-// on with QT_LOGGING_RULES="broadsider.flow.debug=true".
-Q_LOGGING_CATEGORY(lcFlow, "broadsider.flow", QtWarningMsg)
-
+// What the game flow did with each click, for developers only.
 void Log(const QString& line) { qCDebug(lcFlow).noquote() << line; }
 
 template <typename Choices>

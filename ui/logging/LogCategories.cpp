@@ -1,0 +1,9 @@
+#include "LogCategories.h"
+
+namespace broadsider {
+
+Q_LOGGING_CATEGORY(lcStartup, "broadsider.startup", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcFlow, "broadsider.flow", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcRecords, "broadsider.records", QtWarningMsg)
+
+}  // namespace broadsider
