@@ -5,6 +5,8 @@
 #   make bench           build and run the benchmarks
 #   make install PREFIX=/usr/local
 #   make package         build the Debian package build/broadsider_<version>_<arch>.deb
+#   make format          lay out the C++ sources as .clang-format says
+#   make format-check    list the sources make format would change and fail if there are any
 
 BUILD_DIR    ?= build
 SANITIZE_DIR ?= build-sanitize
@@ -14,7 +16,7 @@ CMAKE_ARGS   ?=
 
 CONFIGURE = cmake -S . -DBROADSIDER_WERROR=ON $(CMAKE_ARGS)
 
-.PHONY: deps build run test test-sanitize bench install package clean
+.PHONY: deps build run test test-sanitize bench install package format format-check clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -43,6 +45,12 @@ install: build
 
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
+
+format: deps
+	@./scripts/format-sources.sh
+
+format-check: deps
+	@./scripts/format-sources.sh --check
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

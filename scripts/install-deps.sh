@@ -28,6 +28,7 @@ packages="
     dpkg-dev
     file
     lintian
+    clang-format
 "
 
 missing=""
