@@ -19,4 +19,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcFlow)
 // not be written.
 Q_DECLARE_LOGGING_CATEGORY(lcRecords)
 
+// broadsider.settings: the remembered choices, and a settings file that could not be
+// read or written.
+Q_DECLARE_LOGGING_CATEGORY(lcSettings)
+
 }  // namespace broadsider
