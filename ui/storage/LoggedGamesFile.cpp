@@ -1,14 +1,8 @@
 #include "LoggedGamesFile.h"
 
-#include <QLoggingCategory>
+#include "ui/logging/LogCategories.h"
 
 namespace broadsider {
-
-namespace {
-
-Q_LOGGING_CATEGORY(lcRecords, "broadsider.records", QtInfoMsg)
-
-}  // namespace
 
 LoggedGamesFile::LoggedGamesFile(const QString& path) : GamesFile(path.toStdString()) {}
 

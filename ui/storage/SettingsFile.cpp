@@ -2,16 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QSettings>
 
-#include <iterator>
+#include "ui/logging/LogCategories.h"
 
 namespace broadsider {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcSettings, "broadsider.settings", QtInfoMsg)
 
 // A settings file holds a few short lines; anything far larger, or anything but a plain
 // file, is not one to read (a pipe or a device in its place would never end).
