@@ -2,15 +2,15 @@
 
 #include <QStandardPaths>
 
+#include "app/ProgramIdentity.h"
+
 namespace broadsider {
 
 namespace {
 
-constexpr char KeptFolder[] = "broadsider";
-
 QString InKeptFolder(QStandardPaths::StandardLocation base, const char* name) {
-    return QStandardPaths::writableLocation(base) + QLatin1Char('/') + QLatin1String(KeptFolder) + QLatin1Char('/') +
-           QLatin1String(name);
+    return QStandardPaths::writableLocation(base) + QLatin1Char('/') + QLatin1String(ProgramIdentity::ShortName) +
+           QLatin1Char('/') + QLatin1String(name);
 }
 
 }  // namespace
