@@ -52,6 +52,7 @@ void BroadsiderGame::SetUpBoard(int64_t rows, int64_t cols) {
     mComputerGrid.assign(cellCount, ShotMark::Untouched);
     mComputerShips.assign(cellCount, false);
     mGivenCells.assign(cellCount, false);
+    mWaterMarks.assign(cellCount, false);
     mRowClues.assign(static_cast<std::size_t>(mRows), 0);
     mColClues.assign(static_cast<std::size_t>(mCols), 0);
     InitializeShipSizes();

@@ -102,6 +102,12 @@ public:
     bool IsGiven(int64_t row, int64_t col) const;   // uncovered from the start; false off the board
     bool SolutionShown() const;                     // Show Solution was used: the player gave up
 
+    // The player's notes on the main board: a mark on an untouched cell of the human's
+    // record, while the game is played, for water the player has worked out. A mark
+    // reveals nothing and is not a shot; a cell that gets uncovered loses its mark.
+    bool ToggleWaterMark(int64_t row, int64_t col);   // false, and nothing changes, where no mark can go
+    bool HasWaterMark(int64_t row, int64_t col) const;
+
 private:
     // Called at every ship start of a census scan; answers whether that ship counts.
     using CensusStep = std::function<bool(int64_t row, int64_t col, std::vector<bool>& visited)>;
@@ -184,6 +190,7 @@ private:
     Orientation mShipOrientation = Orientation::Horizontal;
     PuzzleKind mPuzzleKind = PuzzleKind::Random;
     bool mSolutionShown = false;
+    std::vector<bool> mWaterMarks;          // the player's notes on the human's record
     std::vector<bool> mSolutionGrid;        // puzzle: the hidden fleet; duel: the human's fleet
 
     RandomSource* mRandom;                  // every draw of this game; not owned

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/LogicPuzzleGenerator.h"
+
 namespace broadsider {
 
 namespace {
@@ -34,7 +36,13 @@ void GameSession::Start(const GameChoice& choice) {
     mResult.reset();
 }
 
+// A logic puzzle comes from the generator; a board it cannot make one for gets the
+// puzzle with a randomly hidden fleet instead.
 std::unique_ptr<BroadsiderGame> GameSession::MakeGame(const GameChoice& choice) {
+    if (choice.kind == GameKind::LogicPuzzle) {
+        if (const std::optional<LogicPuzzle> puzzle = GenerateLogicPuzzle(choice.side, *mRandom))
+            return std::make_unique<BroadsiderGame>(*puzzle, *mRandom);
+    }
     const GameMode mode = choice.kind == GameKind::Duel ? GameMode::VersusComputer : GameMode::Puzzle;
     auto game = std::make_unique<BroadsiderGame>(choice.side, choice.side, mode, *mRandom);
     if (mode == GameMode::VersusComputer) game->SetComputerOpponent(choice.opponent);
@@ -63,6 +71,11 @@ CellAction GameSession::ActOnCell(Cell cell) {
         return action;
     }
     if (IsDuel(*mGame) && mGame->WhoseTurn() != Turn::Human) return CellAction{};
+    if (mGame->HasWaterMark(cell.row, cell.col)) {
+        CellAction marked;
+        marked.kind = CellActionKind::MarkedWater;
+        return marked;
+    }
     return Fire(cell, IsDuel(*mGame) ? CellActionKind::Shot : CellActionKind::Reveal);
 }
 
@@ -87,6 +100,8 @@ void GameSession::CountShot(ShotOutcome outcome) {
     ++mShots;
     if (outcome == ShotOutcome::Miss) ++mMisses;
 }
+
+bool GameSession::ToggleWaterMark(Cell cell) { return mGame->ToggleWaterMark(cell.row, cell.col); }
 
 void GameSession::RotateShip() { mGame->ToggleShipOrientation(); }
 

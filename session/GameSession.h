@@ -25,6 +25,7 @@ enum class CellActionKind {
     NotYourTurn,   // a duel on the computer's turn: nothing happens
     Reveal,        // a puzzle cell uncovered, or the reveal refused
     Shot,          // the player fired at the computer's fleet, or the shot was refused
+    MarkedWater,   // the player marked the cell as water: nothing happens until the mark is off
 };
 
 struct CellAction {
@@ -58,6 +59,7 @@ public:
 
     // The player's moves.
     CellAction ActOnCell(Cell cell);
+    bool ToggleWaterMark(Cell cell);   // false where no mark can go
     void RotateShip();
     void ResetShips();
     void ShowSolution();

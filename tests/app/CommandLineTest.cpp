@@ -55,6 +55,7 @@ struct StartCase {
 const StartCase StartCases[] = {
     {"Nothing", {}, GameMode::VersusComputer, 8, "Medium (8x8)", "vs Computer"},
     {"Puzzle", {"--mode", "puzzle"}, GameMode::Puzzle, 8, "Medium (8x8)", "Puzzle Mode"},
+    {"LogicPuzzle", {"--mode", "logic", "--size", "10"}, GameMode::Puzzle, 10, "Hard (10x10)", "Logic Puzzle"},
     {"SmallDuel", {"--mode", "duel", "--size", "6"}, GameMode::VersusComputer, 6, "Easy (6x6)", "vs Computer"},
     {"LargeBoardOnly", {"--size", "10"}, GameMode::VersusComputer, 10, "Hard (10x10)", "vs Computer"},
     {"WithEqualsSigns", {"--size=6", "--mode=puzzle"}, GameMode::Puzzle, 6, "Easy (6x6)", "Puzzle Mode"},
@@ -94,7 +95,7 @@ struct ExitCase {
 };
 
 const char* const Help =
-    R"(Usage: broadsider \[options\]\n.*--mode <puzzle\|duel>.*--size <6\|8\|10>.*--seed <N>.*)"
+    R"(Usage: broadsider \[options\]\n.*--mode <puzzle\|logic\|duel>.*--size <6\|8\|10>.*--seed <N>.*)"
     R"(--opponent <standard\|strong>.*)";
 const char* const Version = R"(Vantor Broadsider 1\.1\.0\n)";
 const char* const NoText = "";
@@ -108,7 +109,7 @@ const ExitCase ExitCases[] = {
     {"UnknownOption", {"--fullscreen"}, Refused, NoText, R"(broadsider: Unknown option 'fullscreen'\.\n)"},
     {"StrayArgument", {"puzzle"}, Refused, NoText, R"(broadsider: Unexpected argument 'puzzle'\.\n)"},
     {"UnknownMode", {"--mode", "chess"}, Refused, NoText,
-     R"(broadsider: Unknown mode 'chess': choose puzzle or duel\.\n)"},
+     R"(broadsider: Unknown mode 'chess': choose puzzle, logic or duel\.\n)"},
     {"ModeWithoutValue", {"--mode"}, Refused, NoText, R"(broadsider: Missing value after '--mode'\.\n)"},
     {"UnknownOpponent", {"--opponent", "genius"}, Refused, NoText,
      R"(broadsider: Unknown opponent 'genius': choose standard or strong\.\n)"},

@@ -18,6 +18,7 @@
 #include "ui/dialogs/winAbout.h"
 #include "ui/dialogs/winLicense.h"
 #include "ui/dialogs/winStatistics.h"
+#include "ui/main/GameChoices.h"
 #include "ui/main/winMain.h"
 #include "ui/render/BoardPainter.h"
 
@@ -222,7 +223,7 @@ TEST_F(MenuBarTest, ExitOrClosingTheMainWindowQuitsWithAComputerMovePending) {
     window->KeepRecordsWith(keeper);
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
-        window->StartGame(1, 1);
+        window->StartGame(1, GameModeRow(GameKind::Duel));
         PassTurnToComputer(*window);
         ASSERT_TRUE(window->ComputerTurnPending());
         keeper.records.clear();

@@ -13,6 +13,7 @@
 #include "CaseNames.h"
 
 #include "DuelFixture.h"
+#include "ui/main/GameChoices.h"
 #include "engine/FleetTable.h"
 #include "engine/GameCodes.h"
 
@@ -420,7 +421,7 @@ TEST_F(Duel, LosingShowsTheResultInRedUntilNewGame) {
 struct NewGameCase {
     const char* name;
     int difficultyRow;
-    int gameModeRow;
+    GameKind kind;
     GameMode mode;
     const char* title;
     int boardWidth;
@@ -431,9 +432,10 @@ class NewGame : public DuelFixture, public ::testing::WithParamInterface<NewGame
 
 TEST_P(NewGame, StartsTheChosenGameInItsLayout) {
     const NewGameCase& expected = GetParam();
-    driver->ChooseAndStart(expected.difficultyRow, expected.gameModeRow);
+    driver->ChooseAndStart(expected.difficultyRow, GameModeRow(expected.kind));
     EXPECT_EQ(Game().GridSize(), FleetTable()[expected.difficultyRow].side);
     EXPECT_EQ(Game().PlayMode(), expected.mode);
+    EXPECT_EQ(Game().Kind(), expected.kind == GameKind::LogicPuzzle ? PuzzleKind::Logic : PuzzleKind::Random);
     EXPECT_EQ(Game().Phase(), expected.mode == GameMode::Puzzle ? GameState::Playing : GameState::Placement);
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8(expected.title));
     EXPECT_EQ(driver->Board().width(), expected.boardWidth);
@@ -446,12 +448,19 @@ TEST_P(NewGame, StartsTheChosenGameInItsLayout) {
 INSTANTIATE_TEST_SUITE_P(
     Choices, NewGame,
     ::testing::Values(
-        NewGameCase{"EasyPuzzle", 0, 0, GameMode::Puzzle, "Vantor Broadsider Solitaire", 550, false},
-        NewGameCase{"MediumPuzzle", 1, 0, GameMode::Puzzle, "Vantor Broadsider Solitaire", 550, false},
-        NewGameCase{"HardPuzzle", 2, 0, GameMode::Puzzle, "Vantor Broadsider Solitaire", 550, false},
-        NewGameCase{"EasyDuel", 0, 1, GameMode::VersusComputer, "Vantor Broadsider vs Computer", 500, true},
-        NewGameCase{"MediumDuel", 1, 1, GameMode::VersusComputer, "Vantor Broadsider vs Computer", 500, true},
-        NewGameCase{"HardDuel", 2, 1, GameMode::VersusComputer, "Vantor Broadsider vs Computer", 500, true}),
+        NewGameCase{"EasyPuzzle", 0, GameKind::Puzzle, GameMode::Puzzle, "Vantor Broadsider Solitaire", 550, false},
+        NewGameCase{"MediumPuzzle", 1, GameKind::Puzzle, GameMode::Puzzle, "Vantor Broadsider Solitaire", 550, false},
+        NewGameCase{"HardPuzzle", 2, GameKind::Puzzle, GameMode::Puzzle, "Vantor Broadsider Solitaire", 550, false},
+        NewGameCase{"EasyLogicPuzzle", 0, GameKind::LogicPuzzle, GameMode::Puzzle, "Vantor Broadsider Solitaire", 550,
+                    false},
+        NewGameCase{"HardLogicPuzzle", 2, GameKind::LogicPuzzle, GameMode::Puzzle, "Vantor Broadsider Solitaire", 550,
+                    false},
+        NewGameCase{"EasyDuel", 0, GameKind::Duel, GameMode::VersusComputer, "Vantor Broadsider vs Computer", 500,
+                    true},
+        NewGameCase{"MediumDuel", 1, GameKind::Duel, GameMode::VersusComputer, "Vantor Broadsider vs Computer", 500,
+                    true},
+        NewGameCase{"HardDuel", 2, GameKind::Duel, GameMode::VersusComputer, "Vantor Broadsider vs Computer", 500,
+                    true}),
     testing::CaseNames());
 
 TEST_F(DuelFixture, ChoosingInThePopupsChangesNothingUntilNewGame) {
@@ -464,7 +473,7 @@ TEST_F(DuelFixture, ChoosingInThePopupsChangesNothingUntilNewGame) {
 }
 
 TEST_F(DuelFixture, AHardBoardHasFortyOnePixelCells) {
-    driver->ChooseAndStart(2, 1);
+    driver->ChooseAndStart(2, GameModeRow(GameKind::Duel));
     driver->TypeOnBoard('r');
     driver->ClickBoardAt({440, 100});   // 30 + 41 * 10: past the last column
     EXPECT_EQ(Game().CurrentShipIndex(), 0);

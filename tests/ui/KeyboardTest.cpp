@@ -12,6 +12,7 @@
 
 #include "CaseNames.h"
 #include "DuelFixture.h"
+#include "ui/main/GameChoices.h"
 #include "QtPrinters.h"
 
 namespace broadsider {
@@ -127,7 +128,7 @@ TEST_F(Keyboard, F2AndCtrlNStartANewGameFromThePopups) {
     for (const auto& key : keys) {
         SCOPED_TRACE(key.name);
         driver->Popup("DifficultyPopup").setCurrentIndex(2);
-        driver->Popup("GameModePopup").setCurrentIndex(1);
+        driver->Popup("GameModePopup").setCurrentIndex(GameModeRow(GameKind::Duel));
         const BroadsiderGame* before = window->Game();
         Press(key.key, key.modifiers);
         EXPECT_NE(window->Game(), before);

@@ -132,13 +132,13 @@ TEST_F(MainWindowLayout, PopupsOfferTheBoardsAndModesWithAMediumDuelChosen) {
     const QComboBox& difficulty = driver.Popup("DifficultyPopup");
     const QComboBox& mode = driver.Popup("GameModePopup");
     const QStringList sizes = {"Easy (6x6)", "Medium (8x8)", "Hard (10x10)"};
-    const QStringList modes = {"Puzzle Mode", "vs Computer"};
+    const QStringList modes = {"Puzzle Mode", "Logic Puzzle", "vs Computer"};
     for (int row = 0; row < difficulty.count(); ++row) EXPECT_EQ(difficulty.itemText(row), sizes.value(row));
     for (int row = 0; row < mode.count(); ++row) EXPECT_EQ(mode.itemText(row), modes.value(row));
     EXPECT_EQ(difficulty.count(), 3);
-    EXPECT_EQ(mode.count(), 2);
+    EXPECT_EQ(mode.count(), 3);
     EXPECT_EQ(difficulty.currentIndex(), 1);
-    EXPECT_EQ(mode.currentIndex(), 1);
+    EXPECT_EQ(mode.currentIndex(), 2);
 }
 
 TEST_F(MainWindowLayout, OpensOnAMediumDuelInPlacementWithTheTimerAtRest) {

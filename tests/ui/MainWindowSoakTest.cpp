@@ -137,7 +137,7 @@ TEST(MainWindowSoak, RandomEventsKeepTheWindowConsistent) {
         {1, [&] { press("SolveButton"); }},
         {1, [&] { press("NewGameButton"); }},
         {3, [&] { driver.Popup("DifficultyPopup").setCurrentIndex(static_cast<int>(chance.InRange(0, 2))); }},
-        {3, [&] { driver.Popup("GameModePopup").setCurrentIndex(static_cast<int>(chance.InRange(0, 1))); }},
+        {3, [&] { driver.Popup("GameModePopup").setCurrentIndex(static_cast<int>(chance.InRange(0, 2))); }},
         {80, [&] {
              clock.Advance(static_cast<double>(chance.InRange(0, 2'000'000)));
              window.UpdateTimer_Action();

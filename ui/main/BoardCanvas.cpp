@@ -27,12 +27,12 @@ void BoardCanvas::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void BoardCanvas::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mousePressEvent(event);
-        return;
-    }
     const QPoint pixel = PixelAt(event->position());
-    emit MouseDown(pixel.x(), pixel.y());
+    switch (event->button()) {
+    case Qt::LeftButton: emit MouseDown(pixel.x(), pixel.y()); break;
+    case Qt::RightButton: emit RightMouseDown(pixel.x(), pixel.y()); break;
+    default: QWidget::mousePressEvent(event); break;
+    }
 }
 
 void BoardCanvas::mouseMoveEvent(QMouseEvent* event) {

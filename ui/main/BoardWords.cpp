@@ -9,6 +9,7 @@ namespace {
 
 const char* MainBoardWord(const BroadsiderGame& game, int64_t row, int64_t col) {
     switch (MainBoardCellContent(game, row, col)) {
+    case MainCellContent::MarkedWater: return "marked water";
     case MainCellContent::Miss: return "miss";
     case MainCellContent::Ship: return "ship";
     case MainCellContent::Hit: return "hit";

@@ -16,7 +16,8 @@ class BroadsiderGame;
 QString CellCoordinate(int64_t row, int64_t col);
 
 // A cell's name: its coordinate and what the board shows there, "A1: untouched". The
-// main board says "untouched", "miss", "hit" or "ship" (a ship segment drawn there);
+// main board says "untouched", "marked water", "miss", "hit" or "ship" (a ship segment
+// drawn there);
 // the small board of the computer's shots "untouched", "miss" or "hit", and with the
 // player's fleet shown "ship" for a ship not yet hit, and ", last shot" after the
 // computer's latest shot ("D4: miss, last shot").

@@ -24,9 +24,10 @@ struct GameModeChoice {
 
 inline constexpr GameModeChoice GameModeChoices[] = {
     {"Puzzle Mode", GameKind::Puzzle, "Solitaire", 550, false},
+    {"Logic Puzzle", GameKind::LogicPuzzle, "Solitaire", 550, false},
     {"vs Computer", GameKind::Duel, "vs Computer", 500, true},
 };
-inline constexpr int DefaultGameModeChoice = 1;
+inline constexpr int DefaultGameModeChoice = 2;
 
 // The row of the game mode popup that offers a kind of game, or -1.
 constexpr int GameModeRow(GameKind kind) {

@@ -122,12 +122,29 @@ void winMain::ActOnCell(int64_t row, int64_t col, const QString& source) {
     case CellActionKind::NotYourTurn: Log(source + QStringLiteral(": Not human turn in two-player mode")); break;
     case CellActionKind::Reveal: Log(source + QStringLiteral(": Puzzle mode, revealing cell")); break;
     case CellActionKind::Shot: Log(source + QStringLiteral(": Two-player mode, human attack")); break;
+    case CellActionKind::MarkedWater: Log(source + QStringLiteral(": Cell marked as water, left alone")); break;
     }
     if (action.changed) UpdateDisplay();
 }
 
+// The right button, or W on the keyboard cursor's cell, puts a water mark on an
+// untouched cell, or takes it off again.
+void winMain::ToggleWaterMark(int64_t row, int64_t col, const QString& source) {
+    const bool toggled = mSession.ToggleWaterMark(Cell{row, col});
+    Log(source + QStringLiteral(": Water mark at row=%1, col=%2 %3").arg(row).arg(col).arg(toggled ? "toggled" : "refused"));
+    if (toggled) UpdateDisplay();
+}
+
+bool winMain::GameCanvas_RightMouseDown(int64_t x, int64_t y) {
+    int64_t row = -1;
+    int64_t col = -1;
+    if (!CellUnder(x, y, row, col)) return false;
+    ToggleWaterMark(row, col, QStringLiteral("RightMouseDown"));
+    return true;
+}
+
 // Keys on the board: the arrows move the cursor cell and stop at the board's edges;
-// Space, Return and Enter act on the cursor cell as a click on it does.
+// Space, Return and Enter act on the cursor cell as a click on it does; W marks it as water.
 bool winMain::GameCanvas_KeyDown(int key) {
     switch (key) {
     case Qt::Key_Up: MoveCursor(-1, 0); return true;
@@ -137,6 +154,7 @@ bool winMain::GameCanvas_KeyDown(int key) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter: UseCursor(); return true;
+    case Qt::Key_W: MarkCursorCell(); return true;
     default: return false;
     }
 }
@@ -164,6 +182,14 @@ void winMain::UseCursor() {
     const int64_t col = GameCanvas->CursorCol();
     Log(QStringLiteral("KeyDown: row=%1, col=%2").arg(row).arg(col));
     ActOnCell(row, col, QStringLiteral("KeyDown"));
+}
+
+void winMain::MarkCursorCell() {
+    if (!mCursorInUse) {
+        mCursorInUse = true;
+        GameCanvas->repaint();
+    }
+    ToggleWaterMark(GameCanvas->CursorRow(), GameCanvas->CursorCol(), QStringLiteral("KeyDown"));
 }
 
 // The cursor shows only while the board has the keyboard; a screen reader hears of the

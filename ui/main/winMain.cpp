@@ -135,6 +135,7 @@ void winMain::CreateControls(QWidget* client) {
     GameCanvas->setMouseTracking(true);
     connect(GameCanvas, &BoardCanvas::Paint, this, &winMain::GameCanvas_Paint);
     connect(GameCanvas, &BoardCanvas::MouseDown, this, &winMain::GameCanvas_MouseDown);
+    connect(GameCanvas, &BoardCanvas::RightMouseDown, this, &winMain::GameCanvas_RightMouseDown);
     connect(GameCanvas, &BoardCanvas::MouseMove, this, &winMain::GameCanvas_MouseMove);
     connect(GameCanvas, &BoardCanvas::MouseExit, this, &winMain::GameCanvas_MouseExit);
     connect(GameCanvas, &BoardCanvas::FocusChanged, this, &winMain::GameCanvas_FocusChanged);

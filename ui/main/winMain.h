@@ -80,6 +80,7 @@ public:
     // decline an event answer true when they consumed it.
     bool Event_KeyDown(const QString& key);
     bool GameCanvas_MouseDown(int64_t x, int64_t y);
+    bool GameCanvas_RightMouseDown(int64_t x, int64_t y);
     bool GameCanvas_KeyDown(int key);   // a Qt::Key that reached the board while it has the keyboard
     void GameCanvas_MouseMove(int64_t x, int64_t y);
     void GameCanvas_MouseExit();
@@ -120,6 +121,8 @@ private:
     void ActOnCell(int64_t row, int64_t col, const QString& source);
     void MoveCursor(int64_t rowStep, int64_t colStep);
     void UseCursor();
+    void MarkCursorCell();
+    void ToggleWaterMark(int64_t row, int64_t col, const QString& source);
     void CheckComputerTurn();
     void ScheduleComputerTurnIfDue();
     bool CellUnder(int64_t x, int64_t y, int64_t& row, int64_t& col) const;

@@ -9,6 +9,7 @@
 #include "Palette.h"
 #include "ShipSprites.h"
 #include "ShotMarkers.h"
+#include "WaterMark.h"
 #include "engine/BroadsiderGame.h"
 
 namespace broadsider {
@@ -79,6 +80,7 @@ void DrawMainBoardCell(DrawingContext& g, const BroadsiderGame& game, bool inPre
         g.SetColor(palette::LightBlue);
         FillCellSquare(g, x, y, size);
         break;
+    case MainCellContent::MarkedWater: DrawWaterMark(g, x, y, size); break;
     case MainCellContent::Miss: DrawMissGraphic(g, x, y, size); break;
     case MainCellContent::Ship: DrawAdvancedShipGraphic(g, game, x, y, size, row, col, false); break;
     case MainCellContent::Hit: DrawHitShipGraphic(g, x, y, size); break;
@@ -160,7 +162,8 @@ std::string MainBoardTitle(const BroadsiderGame& game) {
 MainCellContent MainBoardCellContent(const BroadsiderGame& game, int64_t row, int64_t col) {
     if (game.Phase() == GameState::Placement && game.HasShipAt(row, col)) return MainCellContent::Ship;
     switch (game.MarkAt(row, col)) {
-    case ShotMark::Untouched: return MainCellContent::Water;
+    case ShotMark::Untouched:
+        return game.HasWaterMark(row, col) ? MainCellContent::MarkedWater : MainCellContent::Water;
     case ShotMark::Miss: return MainCellContent::Miss;
     case ShotMark::Revealed: return MainCellContent::Ship;
     case ShotMark::Hit: return MainCellContent::Hit;

@@ -25,10 +25,10 @@ BoardGeometry SmallBoardGeometry(int64_t gridSize, int64_t width, int64_t height
 // grid give negative values. True when the point lies on the grid.
 bool CellAt(const BoardGeometry& geometry, int64_t gridSize, int64_t x, int64_t y, int64_t& row, int64_t& col);
 
-// What a cell of the main board shows, apart from the placement preview: water, the
-// splash of a miss, a ship segment (the human's own ships during placement, later the
-// ships Show Solution revealed), or the burst of a hit.
-enum class MainCellContent { Water, Miss, Ship, Hit, Nothing };
+// What a cell of the main board shows, apart from the placement preview: water, water
+// the player marked, the splash of a miss, a ship segment (the human's own ships during
+// placement, later the ships Show Solution revealed), or the burst of a hit.
+enum class MainCellContent { Water, MarkedWater, Miss, Ship, Hit, Nothing };
 MainCellContent MainBoardCellContent(const BroadsiderGame& game, int64_t row, int64_t col);
 
 // Whether the main board shows the clue numbers: in a puzzle, which is never placing.

@@ -10,6 +10,7 @@ inline constexpr Color White{255, 255, 255};
 inline constexpr Color LightBlue{173, 216, 230};   // open water
 inline constexpr Color RoyalBlue{65, 105, 225};    // water that was fired at
 inline constexpr Color Crimson{220, 20, 60};       // small board: a hit on the human's fleet
+inline constexpr Color Navy{0, 0, 128};            // the player's water mark
 inline constexpr Color LightGrey{200, 200, 200};
 inline constexpr Color OrangeRed{255, 69, 0};
 inline constexpr Color DarkOrange{255, 140, 0};
