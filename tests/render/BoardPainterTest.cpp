@@ -12,6 +12,7 @@
 #include "ui/render/BoardPainter.h"
 #include "ui/render/ShipSprites.h"
 #include "ui/render/ShotMarkers.h"
+#include "ui/render/WaterMark.h"
 
 namespace broadsider::testing {
 namespace {
@@ -175,6 +176,8 @@ TEST(BoardPainting, APuzzleCellShowsItsMark) {
     EXPECT_EQ(board.cells[0 * 6 + 3], MarkerCell(DrawHitShipGraphic, 216, 46, 62));
     EXPECT_EQ(board.cells[1 * 6 + 1], MarkerCell(DrawMissGraphic, 92, 108, 62));
     EXPECT_EQ(board.cells[0 * 6 + 0], WaterCell(30, 46, 62)) << "an unrevealed ship is water";
+    ASSERT_TRUE(game.ToggleWaterMark(5, 4));
+    EXPECT_EQ(PaintMain(game, 550).cells[5 * 6 + 4], MarkerCell(DrawWaterMark, 278, 356, 62)) << "marked water";
 
     game.ShowSolution();
     board = PaintMain(game, 550);

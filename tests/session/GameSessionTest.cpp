@@ -186,6 +186,20 @@ TEST_F(SessionFixture, CountsOnlyThePlayersAcceptedShots) {
     EXPECT_EQ(session.Shots(), 2);
 }
 
+TEST_F(SessionFixture, AMarkedCellIsLeftAloneUntilTheMarkIsOff) {
+    StartPuzzle();
+    ASSERT_TRUE(session.ToggleWaterMark({5, 5}));
+    const CellAction onTheMark = Act(5, 5);
+    EXPECT_EQ(onTheMark.kind, CellActionKind::MarkedWater);
+    EXPECT_FALSE(onTheMark.changed);
+    EXPECT_EQ(session.Game().MarkAt(5, 5), ShotMark::Untouched);
+    EXPECT_EQ(session.Shots(), 0);
+
+    ASSERT_TRUE(session.ToggleWaterMark({5, 5}));
+    EXPECT_EQ(Act(5, 5).kind, CellActionKind::Reveal);
+    EXPECT_EQ(session.Shots(), 1);
+}
+
 TEST_F(SessionFixture, TimePlayedRunsFromTheFirstShotAndStopsAtTheEnd) {
     StartPuzzle();
     clock.Advance(60'000'000);   // looking at the clues is not play yet

@@ -13,6 +13,7 @@
 #include "CaseNames.h"
 
 #include "DuelFixture.h"
+#include "PuzzleFixture.h"
 #include "ui/main/GameChoices.h"
 #include "engine/FleetTable.h"
 #include "engine/GameCodes.h"
@@ -484,19 +485,7 @@ TEST_F(DuelFixture, AHardBoardHasFortyOnePixelCells) {
 
 // ---- The puzzle ------------------------------------------------------------------
 
-// A 6x6 puzzle whose hidden fleet is two Submarines at (0,0) and (2,0) and a Cruiser at
-// (4,0), all horizontal.
-class Puzzle : public DuelFixture {
-protected:
-    void SetUp() override {
-        DuelFixture::SetUp();
-        random.ExpectPlacement(6, 6, 0, 0, Orientation::Horizontal)
-            .ExpectPlacement(6, 6, 2, 0, Orientation::Horizontal)
-            .ExpectPlacement(6, 6, 4, 0, Orientation::Horizontal);
-        driver->ChooseAndStart(0, 0);
-        ASSERT_EQ(random.Remaining(), 0u);
-    }
-};
+using Puzzle = testing::PuzzleFixture;
 
 TEST_F(Puzzle, RevealingTheWholeFleetWins) {
     EXPECT_EQ(driver->Status(), QStringLiteral("Ships found: 0 / 3\nClick cells to reveal. Use number clues as guides!"));
@@ -507,7 +496,7 @@ TEST_F(Puzzle, RevealingTheWholeFleetWins) {
 
     driver->ClickCell(4, 2);
     const QLabel& status = driver->Label("StatusLabel");
-    EXPECT_EQ(status.text(), QStringLiteral("Congratulations! You won the game!"));
+    EXPECT_EQ(status.text(), QStringLiteral("Congratulations! You won the game!\nShots: 8, Misses: 1"));
     EXPECT_EQ(status.palette().color(QPalette::WindowText), QColor(0, 128, 0));
     EXPECT_EQ(status.font().pointSize(), 18);
 
@@ -536,7 +525,7 @@ TEST_F(Puzzle, ShowSolutionRevealsTheFleetWithoutWinning) {
             EXPECT_EQ(Game().MarkAt(row, col), ship ? shown : ShotMark::Miss) << row << "," << col;
         }
     }
-    EXPECT_EQ(driver->Status(), QStringLiteral("Ships found: 0 / 3\nClick cells to reveal. Use number clues as guides!"));
+    EXPECT_EQ(driver->Status(), QStringLiteral("Ships found: 0 / 3\nSolution shown: this puzzle counts as given up."));
     driver->ClickCell(0, 1);
     EXPECT_EQ(Game().Phase(), GameState::Playing);
 }

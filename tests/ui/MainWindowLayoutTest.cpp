@@ -47,6 +47,7 @@ const ControlCase Controls[] = {
     {"DifficultyPopup", "QComboBox", {540, 400, 120, 20}, true},
     {"GameModeLabel", "QLabel", {670, 380, 110, 20}, true},
     {"ShipListLabel", "broadsider::WholeLinesLabel", {540, 432, 240, 100}, false},
+    {"ScoreLabel", "QLabel", {540, 550, 240, 24}, false},
     {"GameModePopup", "QComboBox", {670, 400, 110, 20}, true},
     {"btnLicense", "broadsider::CustomButton", {540, 586, 120, 30}, true},
     {"btnAbout", "broadsider::CustomButton", {670, 586, 110, 30}, true},

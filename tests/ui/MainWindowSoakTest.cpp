@@ -33,7 +33,9 @@ QString OrientationName(const BroadsiderGame& game) {
 }
 
 // The status line the rules give for the game as it stands.
-QString ExpectedStatus(const BroadsiderGame& game) {
+QString ExpectedStatus(const GameSession& session) {
+    const BroadsiderGame& game = session.Game();
+    const bool puzzle = game.PlayMode() == GameMode::Puzzle;
     const QString found = Number(game.GetFoundShipsCount());
     const QString total = Number(game.GetTotalShipsCount());
     switch (game.Phase()) {
@@ -41,11 +43,17 @@ QString ExpectedStatus(const BroadsiderGame& game) {
         return "SHIP PLACEMENT PHASE\nPlace your " + QString::fromStdString(game.GetCurrentShipName()) + " (size " +
                Number(game.GetCurrentShipSize()) + ")\nCurrent orientation: " + OrientationName(game);
     case GameState::Playing:
-        if (game.PlayMode() == GameMode::Puzzle)
-            return "Ships found: " + found + " / " + total + "\nClick cells to reveal. Use number clues as guides!";
+        if (puzzle)
+            return "Ships found: " + found + " / " + total +
+                   (game.SolutionShown() ? "\nSolution shown: this puzzle counts as given up."
+                                         : "\nClick cells to reveal. Use number clues as guides!");
         return "Player Ships: " + found + " / " + total +
                (game.WhoseTurn() == Turn::Human ? "\nYour turn! Click to attack." : "\nComputer's turn...");
-    case GameState::PlayerWon: return QStringLiteral("Congratulations! You won the game!");
+    case GameState::PlayerWon:
+        if (!puzzle) return QStringLiteral("Congratulations! You won the game!");
+        return "Congratulations! You won the game!\nShots: " + Number(session.Shots()) +
+               ", Misses: " + Number(session.Misses()) +
+               (game.Kind() == PuzzleKind::Logic && session.Misses() == 0 ? ". Perfect: no misses" : "");
     default: return QStringLiteral("Computer won the game! Better luck next time.");
     }
 }
@@ -77,7 +85,7 @@ void ExpectWindowShowsTheGame(const winMain& window, const WindowDriver& driver,
     const bool placing = game.Phase() == GameState::Placement;
     const bool duel = game.PlayMode() == GameMode::VersusComputer;
     SCOPED_TRACE("step " + std::to_string(step));
-    ASSERT_EQ(driver.Status(), ExpectedStatus(game));
+    ASSERT_EQ(driver.Status(), ExpectedStatus(window.Session()));
     ASSERT_EQ(driver.Label("PlacementInstructionLabel").isVisible(), placing);
     if (placing) {
         ASSERT_EQ(driver.Instructions(), ExpectedInstructions(game));
@@ -96,6 +104,9 @@ void ExpectWindowShowsTheGame(const winMain& window, const WindowDriver& driver,
     ASSERT_EQ(window.windowTitle(),
               duel ? QStringLiteral("Vantor Broadsider vs Computer") : QStringLiteral("Vantor Broadsider Solitaire"));
     ASSERT_EQ(driver.Widget("ComputerCanvas").isVisible(), duel);
+    ASSERT_EQ(driver.Label("ScoreLabel").isVisible(), !placing);
+    ASSERT_EQ(driver.Label("ScoreLabel").text(), "Shots: " + Number(window.Session().Shots()) +
+                                                     ", Misses: " + Number(window.Session().Misses()));
 }
 
 // Thousands of random player actions against one window: after each, the hover cell
@@ -118,7 +129,7 @@ TEST(MainWindowSoak, RandomEventsKeepTheWindowConsistent) {
         if (button.isVisible()) driver.PressButton(name);
         else button.click();   // a hidden button is disabled too: nothing happens
     };
-    const char keys[] = {'r', 'R', 'x', ' '};
+    const char keys[] = {'r', 'R', 'x', ' ', 'w'};
     const std::vector<Action> actions = {
         {60, [&] {
              const QPoint point = anyPoint();
@@ -131,7 +142,11 @@ TEST(MainWindowSoak, RandomEventsKeepTheWindowConsistent) {
          }},
         {60, [&] { driver.MovePointerTo(anyPoint()); }},
         {15, [&] { driver.MovePointerOffBoard(); }},
-        {25, [&] { driver.TypeOnBoard(keys[chance.InRange(0, 3)]); }},
+        {25, [&] { driver.TypeOnBoard(keys[chance.InRange(0, 4)]); }},
+        {30, [&] {
+             const int64_t last = window.Game()->GridSize() - 1;
+             driver.RightClickCell(chance.InRange(0, last), chance.InRange(0, last));
+         }},
         {10, [&] { press("OrientationButton"); }},
         {5, [&] { press("ResetPlacementButton"); }},
         {1, [&] { press("SolveButton"); }},

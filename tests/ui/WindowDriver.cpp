@@ -50,6 +50,10 @@ void WindowDriver::ClickBoardAt(QPoint canvasPoint) {
 
 void WindowDriver::ClickCell(int64_t row, int64_t col) { ClickBoardAt(CellCentre(row, col)); }
 
+void WindowDriver::RightClickCell(int64_t row, int64_t col) {
+    QTest::mouseClick(&Board(), Qt::RightButton, Qt::NoModifier, CellCentre(row, col));
+}
+
 void WindowDriver::MovePointerTo(QPoint canvasPoint) {
     QTest::mouseMove(mWindow.windowHandle(), Board().mapTo(&mWindow, canvasPoint));
 }

@@ -38,6 +38,7 @@ public:
 
     void ClickBoardAt(QPoint canvasPoint);
     void ClickCell(int64_t row, int64_t col);
+    void RightClickCell(int64_t row, int64_t col);
     void MovePointerTo(QPoint canvasPoint);   // through the window, as the pointer moves
     void MovePointerOffBoard();               // onto the status line
     void PressButton(const char* name);

@@ -35,8 +35,10 @@ void winMain::UpdateDisplay() {
     ResetPlacementButton->setEnabled(placing);
     PlacementInstructionLabel->setVisible(placing);
     ShipListLabel->setVisible(!placing);
+    ScoreLabel->setVisible(!placing);
 
     WriteStatusTexts();
+    ScoreLabel->setText(ScoreText());
     // While placing, the hidden fleet list keeps its last text.
     if (!placing) {
         ShipListLabel->setText(GetEnhancedShipListText() + QStringLiteral("\n\nFound: ") +
@@ -55,6 +57,23 @@ void winMain::TellScreenReaders() {
     if (ComputerCanvas->isVisible()) AccessibleBoard::BoardChanged(*ComputerCanvas);
     QAccessibleEvent status(StatusLabel, QAccessible::NameChanged);
     ScreenReader::Tell(status);
+    if (ScoreLabel->isVisible() && ScoreLabel->text() != mToldScore) {
+        mToldScore = ScoreLabel->text();
+        QAccessibleEvent score(ScoreLabel, QAccessible::NameChanged);
+        ScreenReader::Tell(score);
+    }
+}
+
+// The player's own shots and misses, in puzzles and duels alike.
+QString winMain::ScoreText() const {
+    return QStringLiteral("Shots: %1, Misses: %2").arg(mSession.Shots()).arg(mSession.Misses());
+}
+
+// How a won puzzle went, under the result: its score, and the praise a logic puzzle
+// solved without a miss earns.
+QString winMain::PuzzleResultText() const {
+    const bool perfect = Game()->Kind() == PuzzleKind::Logic && mSession.Misses() == 0;
+    return QStringLiteral("\n") + ScoreText() + (perfect ? QStringLiteral(". Perfect: no misses") : QString());
 }
 
 void winMain::WriteStatusTexts() {
@@ -74,7 +93,9 @@ void winMain::WriteStatusTexts() {
     case GameState::Playing:
         if (Game()->PlayMode() == GameMode::Puzzle) {
             StatusLabel->setText(QStringLiteral("Ships found: ") + found + QStringLiteral(" / ") + total +
-                                 QStringLiteral("\nClick cells to reveal. Use number clues as guides!"));
+                                 (Game()->SolutionShown()
+                                      ? QStringLiteral("\nSolution shown: this puzzle counts as given up.")
+                                      : QStringLiteral("\nClick cells to reveal. Use number clues as guides!")));
         } else {
             StatusLabel->setText(QStringLiteral("Player Ships: ") + found + QStringLiteral(" / ") + total +
                                  (Game()->WhoseTurn() == Turn::Human ? QStringLiteral("\nYour turn! Click to attack.")
@@ -82,7 +103,8 @@ void winMain::WriteStatusTexts() {
         }
         break;
     case GameState::PlayerWon:
-        StatusLabel->setText(QStringLiteral("Congratulations! You won the game!"));
+        StatusLabel->setText(QStringLiteral("Congratulations! You won the game!") +
+                             (Game()->PlayMode() == GameMode::Puzzle ? PuzzleResultText() : QString()));
         SetStatusStyle(QColor(0, 128, 0), ResultPointSize);
         break;
     case GameState::ComputerWon:

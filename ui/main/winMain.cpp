@@ -151,6 +151,9 @@ void winMain::CreateControls(QWidget* client) {
     GameModeLabel = AddLabel(client, "GameModeLabel", {670, 380, 110, 20}, SystemFont(Weight::Bold), Lines::One);
     GameModeLabel->setText(QStringLiteral("Game Mode:"));
     ShipListLabel = AddLabel(client, "ShipListLabel", {540, 432, 240, 100}, SystemFont(Weight::Plain, 12), Lines::Many);
+    // Where the placement buttons stand while the fleet is placed, and only then.
+    ScoreLabel = AddLabel(client, "ScoreLabel", {540, 550, 240, 24}, SystemFont(Weight::Bold, 12), Lines::One);
+    ScoreLabel->hide();
     GameModePopup = AddPopup(client, "GameModePopup", {670, 400, 110, 20});
 
     UpdateTimer = new QTimer(this);

@@ -130,6 +130,8 @@ private:
     // Status line and fleet list
     void UpdateDisplay();
     void WriteStatusTexts();
+    QString ScoreText() const;
+    QString PuzzleResultText() const;
     void TellScreenReaders();
     QString GetEnhancedShipListText() const;
     void GetShipStatusArrays(std::vector<QString>& names, std::vector<int64_t>& sizes, std::vector<int64_t>& totals,
@@ -157,6 +159,7 @@ private:
     QComboBox* DifficultyPopup = nullptr;
     QLabel* GameModeLabel = nullptr;
     QLabel* ShipListLabel = nullptr;
+    QLabel* ScoreLabel = nullptr;
     QComboBox* GameModePopup = nullptr;
     QTimer* UpdateTimer = nullptr;
     CustomButton* btnLicense = nullptr;
@@ -172,6 +175,7 @@ private:
     int64_t mMouseRow = -1;
     bool mCursorInUse = false;            // a key has moved or used the cursor in this game
     bool mPreviewFollowsCursor = false;   // the key came after the pointer's last move
+    QString mToldScore;                   // the score line as a screen reader last heard it
 };
 
 }  // namespace broadsider
