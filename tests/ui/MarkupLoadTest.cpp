@@ -87,7 +87,7 @@ TEST_P(MarkupAgainstQt, CountsNoLessThanQtBuilds) {
     const MarkupLoad scanned = MeasureMarkup(markup, Unlimited);
     QTextDocument built;
     QTextCursor(&built).insertFragment(QTextDocumentFragment::fromHtml(markup));
-    const LayoutLoad qt = MeasureLayout(built);
+    const LayoutLoad qt = MeasureLayout(built, Unlimited);
     EXPECT_GE(scanned.tableCells, qt.tableCells);
     EXPECT_GE(scanned.tableNesting, qt.tableNesting);
     EXPECT_GE(scanned.listItemSquares, qt.listItemSquares);

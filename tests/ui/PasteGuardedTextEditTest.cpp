@@ -186,14 +186,18 @@ struct RefusedCase {
 const QString Words = QStringLiteral("abcdefg ");
 
 const RefusedCase RefusedCases[] = {
-    {"TwoMegabytesOnOneLine", Source::PlainText, QString(2'000'000, QLatin1Char('a')), PasteLimit::Characters},
-    {"OversizePlainText", Source::PlainText, Repeated(Words, 30'000), PasteLimit::Characters},
+    {"TwoMegabytesOnOneLine", Source::PlainText, QString(2'000'000, QLatin1Char('a')), PasteLimit::LayoutCharacters},
     {"TextPastTheDocumentSize", Source::PlainText, Repeated(Words, 4'200), PasteLimit::LayoutCharacters},
+    {"OversizeMarkup", Source::Html, "<p>" + Repeated(Words, 25'001), PasteLimit::MarkupCharacters},
+    {"ManyElements", Source::Html, Repeated(QStringLiteral("<span>x</span> "), 1'001), PasteLimit::Elements},
+    {"TextBuiltPastTheDocumentSize", Source::Html, "<p>" + Repeated(Words, 4'200), PasteLimit::LayoutCharacters},
     {"ALongWord", Source::PlainText, QString(1'100, QLatin1Char('w')), PasteLimit::UnbrokenRuns},
     {"NestedBoldTags", Source::Html, Repeated(QStringLiteral("<b>"), 50'000) + 'x', PasteLimit::ElementNesting},
     {"NestingJustPastTheLimit", Source::Html, Repeated(QStringLiteral("<i>"), 900) + 'x', PasteLimit::ElementNesting},
     {"RepeatedTables", Source::Html,
      Repeated(QStringLiteral("<table><tr><td>a</td><td>b</td></tr><tr><td>c</td><td>d</td></tr></table>"), 130),
+     PasteLimit::TableCells},
+    {"RepeatedWideTables", Source::Html, Repeated("<table><tr>" + Repeated(QStringLiteral("<td>c</td>"), 20) + "</tr></table>", 30),
      PasteLimit::TableCells},
     {"RowsUnderAWideCell", Source::Html,
      "<table>" + Repeated(QStringLiteral("<tr><td colspan=20000>x</td></tr>"), 100) + "</table>",
@@ -202,6 +206,17 @@ const RefusedCase RefusedCases[] = {
     {"RowsClosedAroundCells", Source::Html, Repeated(QStringLiteral("<td>x</td></tr>"), 10), PasteLimit::TableNesting},
     {"TablesInTables", Source::Html, Repeated(QStringLiteral("<table><tr><td>"), 4) + 'x', PasteLimit::TableNesting},
     {"LongList", Source::Html, "<ol>" + Repeated(QStringLiteral("<li>x</li>"), 600) + "</ol>", PasteLimit::ListItems},
+    {"TwoLongLists", Source::Html, Repeated("<ul>" + Repeated(QStringLiteral("<li>x</li>"), 400) + "</ul>", 2),
+     PasteLimit::ListItems},
+    {"ManyEmoji", Source::PlainText, Repeated(QString::fromUtf8("\U0001F4C4 "), 200), PasteLimit::ColourGlyphs},
+    {"HugeFont", Source::Html, "<p style=\"font-size:500pt\">" + Repeated(Words, 200) + "</p>", PasteLimit::Height},
+    {"HugeMargins", Source::Html, Repeated(QStringLiteral("<p style=\"margin-top:100000px\">x</p>"), 30),
+     PasteLimit::Height},
+    {"ManyFontFamilies", Source::Html, [] {
+         QString html;
+         for (int family = 0; family < 40; ++family) html += QStringLiteral("<span style=\"font-family:f%1\">x</span> ").arg(family);
+         return html;
+     }(), PasteLimit::FontFamilies},
     {"ParagraphInATableOfUnsureShape", Source::Html,
      QStringLiteral(R"(<p><span style="display:block"><table><tr><p>x)"), PasteLimit::TangledMarkup},
 };
@@ -263,7 +278,7 @@ TEST_P(PasteWithinLimits, ArrivesWithinTheLayoutLimits) {
 
     EXPECT_TRUE(refused.isEmpty());
     EXPECT_TRUE(text.toPlainText().trimmed().startsWith(QString::fromUtf8(c.text))) << text.toPlainText().left(80).toStdString();
-    const LayoutLoad load = MeasureLayout(*text.document());
+    const LayoutLoad load = MeasureLayout(*text.document(), PasteLimits::MostFontFamilies);
     EXPECT_EQ(LimitPassedBy(load), std::nullopt);
 }
 

@@ -201,6 +201,8 @@ private:
         if (name == QLatin1String("li") && !mOpen.empty() && mOpen.back().name == name) Close();
         while (!mOpen.empty() && !FitsInto(name, mOpen.back().name)) Close();
 
+        ++mLoad.elements;
+        if (name == QLatin1String("img")) ++mLoad.pictures;
         mLoad.elementDepths += static_cast<qint64>(mOpen.size()) + 1;
         CountInTableOrList(name, attributes);
         if (closedAtOnce) return;

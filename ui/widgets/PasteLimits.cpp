@@ -23,6 +23,7 @@ std::optional<PasteLimit> FirstPassed(const Load& load, const Bound<Load> (&boun
 std::optional<PasteLimit> LimitPassedBy(const MarkupLoad& markup) {
     using namespace PasteLimits;
     static const Bound<MarkupLoad> bounds[] = {
+        {&MarkupLoad::elements, MostElements, PasteLimit::Elements},
         {&MarkupLoad::elementDepths, MostElementDepths, PasteLimit::ElementNesting},
         {&MarkupLoad::tableNesting, MostTableNesting, PasteLimit::TableNesting},
         {&MarkupLoad::tableCells, MostTableCells, PasteLimit::TableCells},
@@ -40,6 +41,10 @@ std::optional<PasteLimit> LimitPassedBy(const LayoutLoad& layout) {
         {&LayoutLoad::listItemSquares, MostListItemSquares, PasteLimit::ListItems},
         {&LayoutLoad::characters, MostLayoutCharacters, PasteLimit::LayoutCharacters},
         {&LayoutLoad::unbrokenRunSquares, MostUnbrokenRunSquares, PasteLimit::UnbrokenRuns},
+        {&LayoutLoad::fontFamilies, MostFontFamilies, PasteLimit::FontFamilies},
+        {&LayoutLoad::colourGlyphs, MostColourGlyphs, PasteLimit::ColourGlyphs},
+        {&LayoutLoad::pixelsTall, MostPixelsTall, PasteLimit::Height},
+        {&LayoutLoad::formats, MostFormats, PasteLimit::Formats},
     };
     return FirstPassed(layout, bounds);
 }

@@ -32,6 +32,15 @@ std::optional<SourceText> TextOf(const QMimeData& source, TextForm form) {
     return std::nullopt;
 }
 
+// Text that is too long before anything is built from it: markup past its own limit,
+// plain text longer than the whole document may be, which it would all be part of.
+std::optional<PasteLimit> LimitPassedBy(const SourceText& text) {
+    const bool plain = text.form == TextForm::Plain;
+    if (plain && text.text.size() > PasteLimits::MostLayoutCharacters) return PasteLimit::LayoutCharacters;
+    if (!plain && text.text.size() > PasteLimits::MostMarkupCharacters) return PasteLimit::MarkupCharacters;
+    return std::nullopt;
+}
+
 // Qt's importer reads only what lies between the fragment markers that browsers put on
 // the clipboard (QTextHtmlImporter's constructor does the same); the scan has to read
 // exactly what the parser will.
@@ -58,23 +67,9 @@ protected:
     QVariant loadResource(int, const QUrl&) override { return {}; }
 };
 
-// Style sheets cost the parser a walk over every element's ancestors for each of their
-// rules, and are left out; the inline styles of the elements stay.
-std::variant<QTextDocumentFragment, PasteLimit> FromMarkup(const QString& html, PasteOrigin origin) {
-    const QString markup = PartTheImporterReads(html);
-    const bool limited = origin == PasteOrigin::Outside;
-    const MarkupLoad load =
-        MeasureMarkup(markup, limited ? PasteLimits::MostElementDepths : std::numeric_limits<qint64>::max());
-    if (limited) {
-        if (const std::optional<PasteLimit> passed = LimitPassedBy(load)) return *passed;
-    }
-    InertResources resources;
-    return QTextDocumentFragment::fromHtml(WithoutStyleSheets(markup, load.styleSheets), &resources);
-}
-
 // Pictures in markup name files and addresses; to show one, Qt would read the file it
-// names. They are left out; the answer is whether there were any.
-bool RemovePictures(QTextDocument& document) {
+// names. They are left out.
+void RemovePictures(QTextDocument& document) {
     std::vector<TextStretch> pictures;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto part = block.begin(); !part.atEnd(); ++part) {
@@ -88,13 +83,29 @@ bool RemovePictures(QTextDocument& document) {
         cursor.setPosition(picture->start + picture->length, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     }
-    return !pictures.empty();
 }
 
 QTextDocumentFragment WithoutPictures(const QTextDocumentFragment& content) {
     QTextDocument document;
     QTextCursor(&document).insertFragment(content);
-    return RemovePictures(document) ? QTextDocumentFragment(&document) : content;
+    RemovePictures(document);
+    return QTextDocumentFragment(&document);
+}
+
+// Style sheets cost the parser a walk over every element's ancestors for each of their
+// rules, and are left out; the inline styles of the elements stay.
+std::variant<QTextDocumentFragment, PasteLimit> FromMarkup(const QString& html, PasteOrigin origin) {
+    const QString markup = PartTheImporterReads(html);
+    const bool limited = origin == PasteOrigin::Outside;
+    const MarkupLoad load =
+        MeasureMarkup(markup, limited ? PasteLimits::MostElementDepths : std::numeric_limits<qint64>::max());
+    if (limited) {
+        if (const std::optional<PasteLimit> passed = LimitPassedBy(load)) return *passed;
+    }
+    InertResources resources;
+    const QTextDocumentFragment content =
+        QTextDocumentFragment::fromHtml(WithoutStyleSheets(markup, load.styleSheets), &resources);
+    return load.pictures > 0 ? WithoutPictures(content) : content;
 }
 
 // The load of the target's document as it would be with the paste in place of the
@@ -105,7 +116,7 @@ LayoutLoad LoadAfterPaste(const QTextDocumentFragment& paste, const QTextCursor&
     at.setPosition(target.anchor());
     at.setPosition(target.position(), QTextCursor::KeepAnchor);
     at.insertFragment(paste);
-    return MeasureLayout(*after);
+    return MeasureLayout(*after, PasteLimits::MostFontFamilies);
 }
 
 }  // namespace
@@ -114,8 +125,8 @@ std::variant<QTextDocumentFragment, PasteLimit> PreparePaste(const QMimeData& so
                                                             const QTextCursor& target, PasteOrigin origin) {
     const std::optional<SourceText> text = TextOf(source, form);
     if (!text) return QTextDocumentFragment();
-    const bool limited = origin == PasteOrigin::Outside;
-    if (limited && text->text.size() > PasteLimits::MostCharacters) return PasteLimit::Characters;
+    const std::optional<PasteLimit> tooLong = origin == PasteOrigin::Outside ? LimitPassedBy(*text) : std::nullopt;
+    if (tooLong) return *tooLong;
 
     QTextDocumentFragment paste;
     if (text->form == TextForm::Plain) {
@@ -123,9 +134,9 @@ std::variant<QTextDocumentFragment, PasteLimit> PreparePaste(const QMimeData& so
     } else {
         std::variant<QTextDocumentFragment, PasteLimit> markup = FromMarkup(text->text, origin);
         if (const PasteLimit* passed = std::get_if<PasteLimit>(&markup)) return *passed;
-        paste = WithoutPictures(std::get<QTextDocumentFragment>(markup));
+        paste = std::get<QTextDocumentFragment>(markup);
     }
-    if (limited) {
+    if (origin == PasteOrigin::Outside) {
         if (const std::optional<PasteLimit> passed = LimitPassedBy(LoadAfterPaste(paste, target))) return *passed;
     }
     return paste;
