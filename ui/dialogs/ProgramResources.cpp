@@ -1,9 +1,13 @@
 #include "ProgramResources.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLoggingCategory>
+
+#include "SmallFiles.h"
 
 namespace broadsider {
 
@@ -31,8 +35,17 @@ void ReportResourcesFolder() {
                                 << "DonatePayPal.png";
 }
 
+QImage PictureFrom(const QString& path) {
+    std::optional<QByteArray> bytes = ReadSmallPlainFile(path, MostPictureBytes);
+    if (!bytes) return QImage();
+    QBuffer file(&*bytes);
+    QImageReader reader(&file);
+    reader.setAllocationLimit(MostPictureMegabytes);
+    return reader.read();
+}
+
 const QImage& DonationPicture() {
-    static const QImage picture(DonationPicturePath());
+    static const QImage picture = PictureFrom(DonationPicturePath());
     return picture;
 }
 
