@@ -153,7 +153,8 @@ std::variant<StartOptions, QString> StartFrom(const Options& options) {
     const bool sizeSet = parser.isSet(options.size);
     const std::optional<int> modeRow = modeSet ? ModeRow(parser.value(options.mode)) : DefaultGameModeChoice;
     if (!modeRow) {
-        return QStringLiteral("Unknown mode %1: choose %2.").arg(Quoted(parser.value(options.mode)), OneOf(ModeWordList()));
+        return QStringLiteral("Unknown mode %1: choose %2.")
+            .arg(Quoted(parser.value(options.mode)), OneOf(ModeWordList()));
     }
     const std::optional<int> sizeRow = sizeSet ? SizeRow(parser.value(options.size)) : DefaultBoardSizeChoice;
     if (!sizeRow) {
@@ -193,7 +194,8 @@ std::variant<StartOptions, EarlyExit> ReadCommandLine(const QStringList& argumen
     QCommandLineParser& parser = options.Parser();
     if (!parser.parse(arguments)) return Refusal(program, ParseProblem(parser));
     if (!parser.positionalArguments().isEmpty())
-        return Refusal(program, QStringLiteral("Unexpected argument %1.").arg(Quoted(parser.positionalArguments().first())));
+        return Refusal(program,
+                       QStringLiteral("Unexpected argument %1.").arg(Quoted(parser.positionalArguments().first())));
     if (parser.isSet(options.help)) return EarlyExit{0, options.HelpText(program), QString()};
     if (parser.isSet(options.version)) {
         const QString version =

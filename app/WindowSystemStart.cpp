@@ -51,8 +51,8 @@ QString Reason(const QString& fatal) {
 
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) NoWindow(text);
-    TheWatch().held.append(
-        {type, QByteArray(context.file), QByteArray(context.function), QByteArray(context.category), context.line, text});
+    TheWatch().held.append({type, QByteArray(context.file), QByteArray(context.function),
+                            QByteArray(context.category), context.line, text});
 }
 
 }  // namespace

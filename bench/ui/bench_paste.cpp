@@ -20,27 +20,19 @@
 #include <functional>
 #include <memory>
 
+#include "ClipboardData.h"
 #include "ui/dialogs/winLicense.h"
 #include "ui/widgets/PasteLimits.h"
 
 namespace broadsider {
 namespace {
 
+using testing::Html;
+using testing::PlainText;
+
 QString Repeated(const QString& piece, qint64 times) { return piece.repeated(times); }
 
 const QString Words = QStringLiteral("abcdefg ");
-
-std::unique_ptr<QMimeData> Html(const QString& html) {
-    auto data = std::make_unique<QMimeData>();
-    data->setHtml(html);
-    return data;
-}
-
-std::unique_ptr<QMimeData> PlainText(const QString& text) {
-    auto data = std::make_unique<QMimeData>();
-    data->setText(text);
-    return data;
-}
 
 QString Table(int rows, int columns) {
     return "<table border=1>" + Repeated("<tr>" + Repeated(QStringLiteral("<td>cell</td>"), columns) + "</tr>", rows) +

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "CaseNames.h"
+#include "ClipboardData.h"
 #include "QtPrinters.h"
 #include "ui/widgets/LayoutLoad.h"
 #include "ui/widgets/PasteGuardedTextEdit.h"
@@ -24,6 +25,8 @@ namespace broadsider {
 namespace {
 
 using testing::CaseNames;
+using testing::Html;
+using testing::PlainText;
 
 // Opens the paste path of the text edit to the test and counts the resources its
 // document asks it for.
@@ -42,18 +45,6 @@ protected:
 };
 
 QString Repeated(const QString& piece, int times) { return piece.repeated(times); }
-
-std::unique_ptr<QMimeData> Html(const QString& html) {
-    auto data = std::make_unique<QMimeData>();
-    data->setHtml(html);
-    return data;
-}
-
-std::unique_ptr<QMimeData> PlainText(const QString& text) {
-    auto data = std::make_unique<QMimeData>();
-    data->setText(text);
-    return data;
-}
 
 // An empty clipboard comes as no data or as data without formats: nothing is pasted and
 // the text stays. Real text is still pasted.
@@ -185,6 +176,13 @@ struct RefusedCase {
 
 const QString Words = QStringLiteral("abcdefg ");
 
+QString FontFamilies(int count) {
+    QString html;
+    for (int family = 0; family < count; ++family)
+        html += QStringLiteral("<span style=\"font-family:f%1\">x</span> ").arg(family);
+    return html;
+}
+
 const RefusedCase RefusedCases[] = {
     {"TwoMegabytesOnOneLine", Source::PlainText, QString(2'000'000, QLatin1Char('a')), PasteLimit::LayoutCharacters},
     {"TextPastTheDocumentSize", Source::PlainText, Repeated(Words, 4'200), PasteLimit::LayoutCharacters},
@@ -197,7 +195,8 @@ const RefusedCase RefusedCases[] = {
     {"RepeatedTables", Source::Html,
      Repeated(QStringLiteral("<table><tr><td>a</td><td>b</td></tr><tr><td>c</td><td>d</td></tr></table>"), 130),
      PasteLimit::TableCells},
-    {"RepeatedWideTables", Source::Html, Repeated("<table><tr>" + Repeated(QStringLiteral("<td>c</td>"), 20) + "</tr></table>", 30),
+    {"RepeatedWideTables", Source::Html,
+     Repeated("<table><tr>" + Repeated(QStringLiteral("<td>c</td>"), 20) + "</tr></table>", 30),
      PasteLimit::TableCells},
     {"RowsUnderAWideCell", Source::Html,
      "<table>" + Repeated(QStringLiteral("<tr><td colspan=20000>x</td></tr>"), 100) + "</table>",
@@ -212,11 +211,7 @@ const RefusedCase RefusedCases[] = {
     {"HugeFont", Source::Html, "<p style=\"font-size:500pt\">" + Repeated(Words, 200) + "</p>", PasteLimit::Height},
     {"HugeMargins", Source::Html, Repeated(QStringLiteral("<p style=\"margin-top:100000px\">x</p>"), 30),
      PasteLimit::Height},
-    {"ManyFontFamilies", Source::Html, [] {
-         QString html;
-         for (int family = 0; family < 40; ++family) html += QStringLiteral("<span style=\"font-family:f%1\">x</span> ").arg(family);
-         return html;
-     }(), PasteLimit::FontFamilies},
+    {"ManyFontFamilies", Source::Html, FontFamilies(40), PasteLimit::FontFamilies},
     {"ParagraphInATableOfUnsureShape", Source::Html,
      QStringLiteral(R"(<p><span style="display:block"><table><tr><p>x)"), PasteLimit::TangledMarkup},
 };
@@ -277,7 +272,8 @@ TEST_P(PasteWithinLimits, ArrivesWithinTheLayoutLimits) {
     text.insertFromMimeData(data.get());
 
     EXPECT_TRUE(refused.isEmpty());
-    EXPECT_TRUE(text.toPlainText().trimmed().startsWith(QString::fromUtf8(c.text))) << text.toPlainText().left(80).toStdString();
+    EXPECT_TRUE(text.toPlainText().trimmed().startsWith(QString::fromUtf8(c.text)))
+        << text.toPlainText().left(80).toStdString();
     const LayoutLoad load = MeasureLayout(*text.document(), PasteLimits::MostFontFamilies);
     EXPECT_EQ(LimitPassedBy(load), std::nullopt);
 }

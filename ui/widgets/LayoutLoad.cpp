@@ -44,7 +44,8 @@ qint64 UnbrokenRunSquares(const QString& text) {
 }
 
 double TallestLine(const QFont& font) {
-    return font.pixelSize() > 0 ? LinePixelsPerPixel * font.pixelSize() : LinePixelsPerPoint * Length(font.pointSizeF());
+    if (font.pixelSize() > 0) return LinePixelsPerPixel * font.pixelSize();
+    return LinePixelsPerPoint * Length(font.pointSizeF());
 }
 
 // A block's line height as its format sets it, from the tallest font in it.

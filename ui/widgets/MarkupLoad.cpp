@@ -160,7 +160,8 @@ private:
         TagAttributes attributes;
         if (mPos < mText.size() && mText[mPos].isSpace()) attributes = Attributes();
         bool closedAtOnce = false;
-        while (mPos < mText.size() && mText[mPos] != QLatin1Char('>')) closedAtOnce |= mText[mPos++] == QLatin1Char('/');
+        while (mPos < mText.size() && mText[mPos] != QLatin1Char('>'))
+            closedAtOnce |= mText[mPos++] == QLatin1Char('/');
         ++mPos;
         Open(name, attributes, closedAtOnce || IsChildless(name));
     }
