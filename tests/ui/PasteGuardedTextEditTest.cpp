@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QDropEvent>
 #include <QImage>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -162,6 +165,35 @@ TEST_P(PastedMarkup, ReadsNoFileItNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, PastedMarkup, ::testing::ValuesIn(NamingCases), CaseNames{});
+
+// A drop from another program is held to the same rules as a paste.
+TEST_F(PictureOnDisk, DropsReadNoFileAndAreRefusedWhenTooLarge) {
+    PastingTextEdit text;
+    text.setPlainText(QStringLiteral("agreement"));
+    ShowAndPaint(text);
+    QSignalSpy refused(&text, &PasteGuardedTextEdit::PasteRefused);
+    const auto drop = [&](const QMimeData& data) {
+        const QPoint at(5, 5);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent release(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        for (QEvent* event : std::initializer_list<QEvent*>{&enter, &move, &release})
+            QApplication::sendEvent(text.viewport(), event);
+        text.grab();
+    };
+
+    const FileReadWatch watch(path);
+    ASSERT_TRUE(watch.IsWatching());
+    drop(*Html(QStringLiteral("dropped<img src=\"%1\">").arg(path)));
+    EXPECT_FALSE(watch.SawARead());
+    EXPECT_TRUE(text.toPlainText().contains(QStringLiteral("dropped")));
+    EXPECT_TRUE(refused.isEmpty());
+
+    const QString before = text.toPlainText();
+    drop(*PlainText(QString(50'000, QLatin1Char('x'))));
+    EXPECT_EQ(text.toPlainText(), before);
+    EXPECT_EQ(refused.size(), 1);
+}
 
 // ---- Pastes too large to lay out promptly ------------------------------------------
 
