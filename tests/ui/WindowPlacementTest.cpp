@@ -42,7 +42,8 @@ TEST(WindowPlacement, ExtremeSizesStayWithinInt) {
     } cases[] = {
         {"largest frame", {most, most}, {0, 0, 800, 600}, {0, 0}},
         {"most negative frame", {least, least}, {0, 0, 800, 600}, {1'073'742'224, 1'073'742'124}},
-        {"screen at the far end", {800, 600}, {QPoint(most - 99, most - 99), QPoint(most, most)}, {most - 99, most - 99}},
+        {"screen at the far end", {800, 600}, {QPoint(most - 99, most - 99), QPoint(most, most)},
+         {most - 99, most - 99}},
         {"screen across all of int", {800, 600}, {QPoint(least, least), QPoint(most, most)}, {-400, -300}},
     };
     for (const auto& c : cases)
