@@ -7,14 +7,14 @@ class QTextDocument;
 namespace broadsider {
 
 // How much work laying out a document asks of Qt's text layout, counted without laying it
-// out. Measured on Qt 6.4 (bench/ui/bench_paste.cpp): the layout's work grows with the
+// out. As measured on Qt 6.4, the layout's work grows with the
 // characters; with the square of each stretch of text that has no place to break a line
 // (a word longer than the line is wrapped anywhere by trying every shorter piece); with
 // the square of the items of each list (each item's number is found by searching its
 // list); with the cells of the tables; with every table around a block, which doubles it
 // (each table lays out its cells twice, once to measure them); and with every glyph from a
-// colour font. A document many millions of pixels tall overflows the layout's fixed-point
-// coordinates, and it never finishes. Each distinct format costs every new one a
+// colour font. A document some ten million pixels tall (huge fonts, margins or line
+// heights) stalls it for good, near the end of its fixed-point coordinates. Each distinct format costs every new one a
 // comparison when the formats' hashes collide (as for different font families), and
 // each font family a lookup.
 struct LayoutLoad {

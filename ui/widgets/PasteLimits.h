@@ -25,8 +25,9 @@ enum class PasteLimit {
     FontFamilies,
 };
 
-// The limits, chosen by measurement on Qt 6.4 (bench/ui/bench_paste.cpp) so that the
-// window answers within a fraction of a second after any paste, refused or accepted.
+// The limits, chosen by measuring pastes on Qt 6.4 so that the window answers within a
+// fraction of a second after any paste, refused or accepted; bench/ui/bench_paste.cpp
+// times the worst pastes they still accept.
 namespace PasteLimits {
 inline constexpr qint64 MostMarkupCharacters = 200'000;
 inline constexpr qint64 MostElements = 1'000;
@@ -37,7 +38,7 @@ inline constexpr qint64 MostListItemSquares = 250'000;   // one list of 500 item
 inline constexpr qint64 MostLayoutCharacters = 32'768;
 inline constexpr qint64 MostUnbrokenRunSquares = 1'000'000;   // one word of 1,000 characters
 inline constexpr qint64 MostColourGlyphs = 100;
-inline constexpr qint64 MostPixelsTall = 2'000'000;   // the layout's coordinates overflow at 33 million
+inline constexpr qint64 MostPixelsTall = 2'000'000;   // 13 million stalled the layout
 inline constexpr qint64 MostFormats = 2'000;
 inline constexpr qint64 MostFontFamilies = 32;
 }  // namespace PasteLimits
