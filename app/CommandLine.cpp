@@ -7,7 +7,9 @@
 #include <iterator>
 
 #include "AppIdentity.h"
+#include "TerminalText.h"
 #include "engine/FleetTable.h"
+#include "ui/dialogs/SmallFiles.h"
 #include "ui/main/GameChoices.h"
 
 namespace broadsider {
@@ -136,18 +138,33 @@ EarlyExit Refusal(const QString& program, const QString& problem) {
     return {BadArgumentsStatus, QString(), program + QStringLiteral(": ") + problem + QLatin1Char('\n')};
 }
 
+// Qt's application object reads a style sheet named with -stylesheet whole, before the
+// first window: a device such as /dev/zero would keep it reading for ever, a pipe would
+// keep it waiting. It gets only a plain file of a size a style sheet can have.
+constexpr qint64 MostStyleSheetBytes = 1 << 20;
+
+std::optional<QString> StyleSheetProblem(const QCommandLineParser& parser) {
+    for (const QString& sheet : parser.values(QStringLiteral("stylesheet"))) {
+        if (!IsSmallPlainFile(sheet, MostStyleSheetBytes))
+            return QStringLiteral("The style sheet must be a plain file of at most 1 MiB, not %1.").arg(Quoted(sheet));
+    }
+    return std::nullopt;
+}
+
 // The start the options ask for, or what is wrong with them.
 std::variant<StartOptions, QString> StartFrom(const Options& options) {
     const QCommandLineParser& parser = options.Parser();
+    if (std::optional<QString> problem = StyleSheetProblem(parser)) return *problem;
     const bool modeSet = parser.isSet(options.mode);
     const bool sizeSet = parser.isSet(options.size);
     const std::optional<int> modeRow = modeSet ? ModeRow(parser.value(options.mode)) : DefaultGameModeChoice;
     if (!modeRow) {
-        return QStringLiteral("Unknown mode '%1': choose %2.").arg(parser.value(options.mode), OneOf(ModeWordList()));
+        return QStringLiteral("Unknown mode %1: choose %2.")
+            .arg(Quoted(parser.value(options.mode)), OneOf(ModeWordList()));
     }
     const std::optional<int> sizeRow = sizeSet ? SizeRow(parser.value(options.size)) : DefaultBoardSizeChoice;
     if (!sizeRow) {
-        return QStringLiteral("Unknown size '%1': choose %2.").arg(parser.value(options.size), OneOf(SizeList()));
+        return QStringLiteral("Unknown size %1: choose %2.").arg(Quoted(parser.value(options.size)), OneOf(SizeList()));
     }
 
     StartOptions start;
@@ -162,24 +179,36 @@ std::variant<StartOptions, QString> StartFrom(const Options& options) {
     if (parser.isSet(options.seed)) {
         start.seed = Seed(parser.value(options.seed));
         if (!start.seed) {
-            return QStringLiteral("The seed must be a whole number from 0 to %1, not '%2'.")
+            return QStringLiteral("The seed must be a whole number from 0 to %1, not %2.")
                 .arg(UINT64_MAX)
-                .arg(parser.value(options.seed));
+                .arg(Quoted(parser.value(options.seed)));
         }
     }
     return start;
 }
 
+// What the parser found wrong. Its own text names every unknown option as it was typed;
+// the first is enough, shown safely.
+QString ParseProblem(const QCommandLineParser& parser) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty()) return Escaped(parser.errorText());
+    return QStringLiteral("Unknown option %1.").arg(Quoted(unknown.first()));
+}
+
 }  // namespace
 
+QString ProgramNameOf(const QStringList& arguments) {
+    return arguments.isEmpty() ? QStringLiteral("broadsider") : Escaped(QFileInfo(arguments.first()).fileName());
+}
+
 std::variant<StartOptions, EarlyExit> ReadCommandLine(const QStringList& arguments) {
-    const QString program =
-        arguments.isEmpty() ? QStringLiteral("broadsider") : QFileInfo(arguments.first()).fileName();
+    const QString program = ProgramNameOf(arguments);
     Options options;
     QCommandLineParser& parser = options.Parser();
-    if (!parser.parse(arguments)) return Refusal(program, parser.errorText());
+    if (!parser.parse(arguments)) return Refusal(program, ParseProblem(parser));
     if (!parser.positionalArguments().isEmpty())
-        return Refusal(program, QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+        return Refusal(program,
+                       QStringLiteral("Unexpected argument %1.").arg(Quoted(parser.positionalArguments().first())));
     if (parser.isSet(options.help)) return EarlyExit{0, options.HelpText(program), QString()};
     if (parser.isSet(options.version)) {
         const QString version =

@@ -39,6 +39,9 @@ inline constexpr int BadArgumentsStatus = 2;
 // application object to read.
 std::variant<StartOptions, EarlyExit> ReadCommandLine(const QStringList& arguments);
 
+// The program's name as the first argument gives it, fit for a line on the terminal.
+QString ProgramNameOf(const QStringList& arguments);
+
 // Prints an early exit's texts to standard output and standard error; answers its status.
 int Finish(const EarlyExit& exit);
 

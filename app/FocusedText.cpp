@@ -11,8 +11,12 @@ FocusedText::FocusedText(QObject* parent) : QObject(parent) {
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &FocusedText::Changed);
 }
 
+// A text control that is being destroyed reports the focus it loses from QWidget's
+// destructor, when its QTextEdit part is already gone. qobject_cast asks the object's own
+// metaObject(), which during destruction answers for the part still alive: a
+// half-destroyed text control is then no text control, and nothing of it is touched.
 QTextEdit* FocusedText::Current() const {
-    QTextEdit* text = mLastFocused;
+    auto* text = qobject_cast<QTextEdit*>(mLastFocused.data());
     if (text == nullptr || !text->isVisible() || text->window()->focusWidget() != text) return nullptr;
     return text;
 }

@@ -28,7 +28,8 @@ private:
     void FocusChanged(QWidget* previous, QWidget* now);
     void Follow(QTextEdit* text);
 
-    QPointer<QTextEdit> mLastFocused;
+    // Held as the object it is, not as a text control: see Current.
+    QPointer<QObject> mLastFocused;
 };
 
 }  // namespace broadsider

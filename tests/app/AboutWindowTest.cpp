@@ -4,9 +4,12 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 #include "ShellFixture.h"
 #include "ui/dialogs/MakerSettings.h"
 #include "ui/dialogs/ProgramName.h"
+#include "ui/dialogs/ProgramResources.h"
 #include "ui/dialogs/winAbout.h"
 #include "ui/dialogs/winLicense.h"
 
@@ -129,6 +132,42 @@ TEST_F(AboutWindowTest, MissingOrCorruptPictureLeavesTheViewEmpty) {
         EXPECT_TRUE(Label(window, "imgDonate").pixmap().isNull());
         EXPECT_EQ(Label(window, "lblVersionNumber").text(), "1.1.0");   // nothing else changes
     }
+}
+
+// Only a plain file of a picture's size is read: a pipe in the picture's place would keep
+// the About window waiting in open(), a device would be read without end, and a small
+// file may still hold a picture too large to decode.
+TEST(PictureFromTest, ReadsOnlyAPlainFileOfAPicturesSize) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pipe = folder.filePath("pipe.png");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString tooLong = folder.filePath("too-long.png");
+    QFile file(tooLong);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(MostPictureBytes + 1));
+    file.close();
+    const QString tooLarge = folder.filePath("too-large.png");
+    QImage largePixels(6'000, 6'000, QImage::Format_Grayscale8);
+    largePixels.fill(Qt::gray);
+    ASSERT_TRUE(largePixels.save(tooLarge));
+    const QString picture = folder.filePath("picture.png");
+    ASSERT_TRUE(TwoColourPicture().save(picture));
+
+    const struct {
+        const char* name;
+        QString path;
+        bool read;
+    } cases[] = {
+        {"pipe", pipe, false},
+        {"device", "/dev/zero", false},
+        {"folder", folder.path(), false},
+        {"file longer than a picture", tooLong, false},
+        {"picture too large to decode", tooLarge, false},
+        {"missing", folder.filePath("missing.png"), false},
+        {"picture", picture, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(!PictureFrom(c.path).isNull(), c.read) << c.name;
+    EXPECT_EQ(PictureFrom(picture), TwoColourPicture().convertToFormat(PictureFrom(picture).format()));
 }
 
 TEST(ProgramNameTest, DropsOnlyARealExtension) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -12,6 +13,7 @@
 #include "FakeClock.h"
 #include "app/CommandLine.h"
 #include "app/StartUp.h"
+#include "app/TerminalText.h"
 #include "engine/GameCodes.h"
 #include "engine/Random.h"
 #include "CaseNames.h"
@@ -118,6 +120,12 @@ const ExitCase ExitCases[] = {
     {"WordSeed", {"--seed", "12abc"}, Refused, NoText, R"(broadsider: The seed must be a whole number .* '12abc'\.\n)"},
     {"SeedPast64Bits", {"--seed", "18446744073709551616"}, Refused, NoText,
      R"(broadsider: The seed must be a whole number from 0 to 18446744073709551615, not '18446744073709551616'\.\n)"},
+    {"NewlineInAValue", {"--mode", "chess\nduel"}, Refused, NoText,
+     R"(broadsider: Unknown mode 'chess\\nduel': choose puzzle, logic or duel\.\n)"},
+    {"StyleSheetThatNeverEnds", {"-stylesheet", "/dev/zero"}, Refused, NoText,
+     R"(broadsider: The style sheet must be a plain file of at most 1 MiB, not '/dev/zero'\.\n)"},
+    {"StyleSheetThatIsAFolder", {"--stylesheet=/"}, Refused, NoText,
+     R"(broadsider: The style sheet must be a plain file of at most 1 MiB, not '/'\.\n)"},
 };
 
 bool MatchesWhole(const QString& text, const char* pattern) {
@@ -146,6 +154,48 @@ TEST_P(CommandLineExit, ProgramPrintsAndExitsWithoutADisplay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineExit, ::testing::ValuesIn(ExitCases), CaseNames{});
+
+// ---- Refusals on the terminal -----------------------------------------------------
+
+struct EchoCase {
+    const char* name;
+    QStringList arguments;   // the program's path first
+    QString shown;           // how the refusal shows the value
+};
+
+const EchoCase EchoCases[] = {
+    {"NewlineInAValue", {"broadsider", "--mode", "chess\nduel"}, R"('chess\nduel')"},
+    {"EscapeSequence", {"broadsider", "--size", "\x1b[2J\x1b[31m7"}, R"('\x1b[2J\x1b[31m7')"},
+    {"UnknownOptionThatColours", {"broadsider", "--\x1b[31mred"}, R"(Unknown option '\x1b[31mred'.)"},
+    {"TextTurnedRightToLeft", {"broadsider", "--seed", QString::fromUtf8("\u202e321")}, R"('\u202e321')"},
+    {"CarriageReturnAndDelete", {"broadsider", "--size", "6\r\x7f"}, R"('6\r\x7f')"},
+    {"Backslash", {"broadsider", "a\\n"}, R"('a\\n')"},
+    {"HugeValue", {"broadsider", "--size", QString(120'000, QLatin1Char('7'))},
+     "'" + QString(MostShownCharacters, QLatin1Char('7')) + QString::fromUtf8("\u2026' (120000 characters)")},
+    {"ProgramNameWithAnEscape", {"/tmp/broad\x1b[2Jsider", "--size", "7"}, R"(broad\x1b[2Jsider: Unknown size)"},
+};
+
+class RefusalLine : public ::testing::TestWithParam<EchoCase> {};
+
+// Whatever the value, a refusal is one line on the terminal: no control character reaches
+// it, and a long value is cut short.
+TEST_P(RefusalLine, ShowsTheValueEscapedOnOneLine) {
+    const EchoCase& c = GetParam();
+    const auto request = ReadCommandLine(c.arguments);
+    ASSERT_TRUE(std::holds_alternative<EarlyExit>(request));
+    const EarlyExit& refusal = std::get<EarlyExit>(request);
+    EXPECT_EQ(refusal.status, BadArgumentsStatus);
+    const QString line = refusal.standardError;
+    ASSERT_TRUE(line.endsWith(QLatin1Char('\n'))) << line.toStdString();
+    const QString shown = line.chopped(1);
+    EXPECT_TRUE(std::none_of(shown.begin(), shown.end(), [](QChar character) {
+        return character.category() == QChar::Other_Control || character.category() == QChar::Other_Format;
+    })) << line.toStdString();
+    EXPECT_LE(shown.size(), 200);
+    EXPECT_TRUE(shown.contains(c.shown)) << line.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RefusalLine, ::testing::ValuesIn(EchoCases), CaseNames{});
 
 // ---- Seeds -----------------------------------------------------------------------
 

@@ -1,6 +1,12 @@
+#include <QAccessible>
+#include <QClipboard>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTextEdit>
+
+#include <algorithm>
+#include <vector>
 
 #include "ShellFixture.h"
 #include "ui/dialogs/LicenseText.h"
@@ -8,6 +14,7 @@
 #include "ui/dialogs/ProgramName.h"
 #include "ui/dialogs/winAbout.h"
 #include "ui/dialogs/winLicense.h"
+#include "ui/main/ScreenReader.h"
 
 namespace broadsider::testing {
 namespace {
@@ -125,6 +132,43 @@ TEST_F(LicenseWindowTest, BothWindowsHaveATitleBarWithoutBoxes) {
             EXPECT_FALSE(flags.testFlag(box));
         EXPECT_EQ(c.window->minimumSize() != c.window->maximumSize(), c.resizable);
     }
+}
+
+// What a screen reader would have heard: the objects whose name changed.
+std::vector<QObject*> gNamesChanged;
+
+void HearNameChanges(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::NameChanged) gNamesChanged.push_back(event->object());
+}
+
+// A paste too large to show leaves the text as it was; a note says so, within earshot of a
+// screen reader and without taking the focus, each time, until the text next changes.
+TEST_F(LicenseWindowTest, RefusedPasteShowsANoteUntilTheTextChanges) {
+    winLicense& window = OpenLicense();
+    QTextEdit& text = Text(window);
+    const QLabel& note = *window.findChild<QLabel*>("lblPasteNote");
+    const QString agreement = text.toPlainText();
+    text.setFocus();
+    gNamesChanged.clear();
+    ScreenReader::SetListener(HearNameChanges);
+    EXPECT_FALSE(note.isVisible());
+
+    for (int paste = 1; paste <= 2; ++paste) {
+        auto* tooLong = new QMimeData;
+        tooLong->setText(QString(100'000, QLatin1Char('a')));
+        QGuiApplication::clipboard()->setMimeData(tooLong);
+        QTest::keyClick(&text, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(text.toPlainText(), agreement);
+        EXPECT_TRUE(note.isVisible());
+        EXPECT_FALSE(note.text().isEmpty());
+        EXPECT_EQ(std::count(gNamesChanged.begin(), gNamesChanged.end(), &note), paste);
+        EXPECT_TRUE(text.hasFocus());
+    }
+    ScreenReader::SetListener(nullptr);
+    EXPECT_LE(note.geometry().right(), Ok(window).x());
+
+    QTest::keyClicks(&text, "x");
+    EXPECT_FALSE(note.isVisible());
 }
 
 }  // namespace

@@ -148,6 +148,24 @@ TEST_F(MenuBarTest, ShowMyFleetIsOffAtFirstAndRemembered) {
     EXPECT_TRUE(nextRun.findChild<QAction*>("ShowMyFleetAction")->isChecked());
 }
 
+// On X11 the focus can come back to the licence window after OK has hidden it (the X
+// server's focus-in arrives late), and the text then still holds the focus when it is
+// destroyed with its window: the Edit items hear of it from the text's own destructor,
+// and must not look at the half-destroyed text.
+TEST_F(MenuBarTest, EditItemsGreyOutWhenTheFocusedLicenceTextIsDestroyed) {
+    ShowLicenseWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(CurrentLicenseWindow()));
+    auto* text = CurrentLicenseWindow()->findChild<QTextEdit*>("txtLicense");
+    text->setFocus();
+    ASSERT_TRUE(text->hasFocus());
+    ASSERT_TRUE(Item("EditSelectAll").isEnabled());
+
+    delete text;
+
+    for (const char* name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"})
+        EXPECT_FALSE(Item(name).isEnabled()) << name;
+}
+
 TEST_F(MenuBarTest, HelpItemsOpenTheAboutAndLicenceWindows) {
     Item("HelpAbout").trigger();
     ASSERT_NE(CurrentAboutWindow(), nullptr);

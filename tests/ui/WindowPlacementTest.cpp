@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ui/widgets/WindowPlacement.h"
 
 namespace broadsider {
@@ -25,6 +27,27 @@ TEST(WindowPlacement, CentredWithTheTopLeftCornerOnTheScreen) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(FramePositionOnScreen(c.frame, c.available), c.expected) << c.screen;
+}
+
+// Whatever the sizes (a window far larger than any screen, as at a huge scale factor, an
+// invalid size, a screen at the ends of int's range), nothing overflows.
+TEST(WindowPlacement, ExtremeSizesStayWithinInt) {
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    const struct {
+        const char* sizes;
+        QSize frame;
+        QRect available;
+        QPoint expected;
+    } cases[] = {
+        {"largest frame", {most, most}, {0, 0, 800, 600}, {0, 0}},
+        {"most negative frame", {least, least}, {0, 0, 800, 600}, {1'073'742'224, 1'073'742'124}},
+        {"screen at the far end", {800, 600}, {QPoint(most - 99, most - 99), QPoint(most, most)},
+         {most - 99, most - 99}},
+        {"screen across all of int", {800, 600}, {QPoint(least, least), QPoint(most, most)}, {-400, -300}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FramePositionOnScreen(c.frame, c.available), c.expected) << c.sizes;
 }
 
 }  // namespace

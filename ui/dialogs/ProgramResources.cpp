@@ -1,9 +1,12 @@
 #include "ProgramResources.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 
+#include "SmallFiles.h"
 #include "ui/logging/LogCategories.h"
 
 namespace broadsider {
@@ -30,8 +33,17 @@ void ReportResourcesFolder() {
                                 << "DonatePayPal.png";
 }
 
+QImage PictureFrom(const QString& path) {
+    std::optional<QByteArray> bytes = ReadSmallPlainFile(path, MostPictureBytes);
+    if (!bytes) return QImage();
+    QBuffer file(&*bytes);
+    QImageReader reader(&file);
+    reader.setAllocationLimit(MostPictureMegabytes);
+    return reader.read();
+}
+
 const QImage& DonationPicture() {
-    static const QImage picture(DonationPicturePath());
+    static const QImage picture = PictureFrom(DonationPicturePath());
     return picture;
 }
 

@@ -1,15 +1,20 @@
 #include "winLicense.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTextEdit>
 
+#include <algorithm>
+
 #include "LicenseText.h"
 #include "ProgramName.h"
 #include "SecondaryWindowFrame.h"
-#include "ui/widgets/WindowPlacement.h"
+#include "ui/main/ScreenReader.h"
 #include "ui/widgets/PasteGuardedTextEdit.h"
+#include "ui/widgets/WindowPlacement.h"
 
 namespace broadsider {
 
@@ -22,6 +27,8 @@ constexpr QRect DesignedOkBox(505, 543, 84, 24);
 constexpr int TextBottomMargin = 576 - 537;
 constexpr int OkRightMargin = 600 - (505 + 84);
 constexpr int OkBottomMargin = 576 - (543 + 24);
+constexpr int NoteLeft = 8;
+constexpr int NoteGap = 8;   // between the note and OK
 
 QFont OkButtonFont() {
     QFont font(QStringLiteral("Consolas"), 15, QFont::Bold);
@@ -43,7 +50,8 @@ winLicense::winLicense(QWidget* parent) : QWidget(parent, TitleBarOnly(Qt::Windo
 }
 
 void winLicense::CreateControls() {
-    txtLicense = new PasteGuardedTextEdit(this);
+    auto* text = new PasteGuardedTextEdit(this);
+    txtLicense = text;
     txtLicense->setObjectName(QStringLiteral("txtLicense"));
     QFont textFont = txtLicense->font();
     textFont.setPointSize(14);
@@ -60,6 +68,12 @@ void winLicense::CreateControls() {
     txtLicense->setReadOnly(false);
     txtLicense->setTabChangesFocus(true);
     txtLicense->setFocusPolicy(Qt::ClickFocus);   // reachable by mouse, not in the tab order
+
+    lblPasteNote = new QLabel(tr("Too large to paste here; the text is unchanged."), this);
+    lblPasteNote->setObjectName(QStringLiteral("lblPasteNote"));
+    lblPasteNote->hide();
+    connect(text, &PasteGuardedTextEdit::PasteRefused, this, &winLicense::ShowPasteRefusedNote);
+    connect(txtLicense, &QTextEdit::textChanged, lblPasteNote, &QWidget::hide);
 
     btnOK = new QPushButton(tr("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
@@ -81,6 +95,7 @@ void winLicense::resizeEvent(QResizeEvent* event) {
     const QSize size = event->size();
     txtLicense->setGeometry(0, 0, size.width(), size.height() - TextBottomMargin);
     btnOK->move(size.width() - OkRightMargin - btnOK->width(), size.height() - OkBottomMargin - btnOK->height());
+    lblPasteNote->setGeometry(NoteLeft, btnOK->y(), std::max(0, btnOK->x() - NoteGap - NoteLeft), btnOK->height());
     QWidget::resizeEvent(event);
 }
 
@@ -95,6 +110,14 @@ void winLicense::keyPressEvent(QKeyEvent* event) {
 
 void winLicense::btnOK_Pressed() {
     close();
+}
+
+// Shown without taking the focus from the text; a screen reader hears it as the
+// label's name changing, each time a paste is refused.
+void winLicense::ShowPasteRefusedNote() {
+    lblPasteNote->show();
+    QAccessibleEvent refused(lblPasteNote, QAccessible::NameChanged);
+    ScreenReader::Tell(refused);
 }
 
 }  // namespace broadsider

@@ -2,13 +2,16 @@
 
 #include <QWidget>
 
+class QLabel;
 class QPushButton;
 class QTextEdit;
 
 namespace broadsider {
 
 // The licence agreement in an editable, scrollable text area. Each window composes the
-// text afresh when it is built; OK, or Escape, closes and destroys it.
+// text afresh when it is built; OK, or Escape, closes and destroys it. A paste too large
+// to show at once leaves the text as it was, and a short note beside OK says so until
+// the text next changes.
 class winLicense : public QWidget {
     Q_OBJECT
 
@@ -23,8 +26,10 @@ private:
     void CreateControls();
     void Event_Opening();
     void btnOK_Pressed();
+    void ShowPasteRefusedNote();
 
     QTextEdit* txtLicense = nullptr;
+    QLabel* lblPasteNote = nullptr;
     QPushButton* btnOK = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
 
 namespace broadsider {
 
@@ -28,12 +29,22 @@ protected:
     }
 };
 
+// Where a frame of the given length starts on a stretch of the screen from `first` to
+// `last`: centred, but not before `first`. Reckoned in 64 bits, so that no size (a
+// window far larger than any screen, an invalid size, a rectangle at the ends of int's
+// range) overflows, and then kept within int.
+int StartOnScreen(qint64 first, qint64 last, qint64 length) {
+    constexpr qint64 lowest = std::numeric_limits<int>::min();
+    constexpr qint64 highest = std::numeric_limits<int>::max();
+    const qint64 centred = first + (last - first + 1 - length) / 2;
+    return static_cast<int>(std::clamp(std::max(centred, first), lowest, highest));
+}
+
 }  // namespace
 
 QPoint FramePositionOnScreen(const QSize& frame, const QRect& available) {
-    const int centredLeft = available.left() + (available.width() - frame.width()) / 2;
-    const int centredTop = available.top() + (available.height() - frame.height()) / 2;
-    return {std::max(centredLeft, available.left()), std::max(centredTop, available.top())};
+    return {StartOnScreen(available.left(), available.right(), frame.width()),
+            StartOnScreen(available.top(), available.bottom(), frame.height())};
 }
 
 void PlaceOnScreenWhenFirstShown(QWidget& window) { new FirstShowPlacer(window); }
