@@ -1,10 +1,12 @@
-// Takes the README's screenshots of the real program: a duel in play and a solved
-// puzzle, each grabbed from the main window with its menu bar. The games draw from a
-// seeded random source and the computer's clock moves only when told, so the pictures
-// come out the same on every run.
+// Takes the README's screenshots of the real program: a duel in play, a solved puzzle
+// and a solved logic puzzle, each grabbed from the main window with its menu bar. The
+// games draw from a seeded random source and the computer's clock moves only when told,
+// so the pictures come out the same on every run. The games' records and the settings
+// go to a temporary home, never the real one.
 //   broadsider_screenshots <output-folder>
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
@@ -28,11 +30,16 @@ public:
     Player(winMain& window, testing::FakeClock& clock) : mWindow(window), mClock(clock) {}
 
     void Click(int64_t row, int64_t col) {
+        const QPoint centre = CellCentre(row, col);
+        mWindow.GameCanvas_MouseDown(centre.x(), centre.y());
+    }
+
+    QPoint CellCentre(int64_t row, int64_t col) const {
         const BroadsiderGame& game = *mWindow.Game();
         const QWidget& canvas = *mWindow.findChild<QWidget*>("GameCanvas");
         const BoardGeometry board = MainBoardGeometry(game.GridSize(), canvas.width(), canvas.height(), game.PlayMode());
-        mWindow.GameCanvas_MouseDown(board.left + col * board.cell + board.cell / 2,
-                                     board.top + row * board.cell + board.cell / 2);
+        return QPoint(static_cast<int>(board.left + col * board.cell + board.cell / 2),
+                      static_cast<int>(board.top + row * board.cell + board.cell / 2));
     }
 
     // Lets the computer make every move it has scheduled, until the turn is the human's.
@@ -71,10 +78,22 @@ void SolvePuzzle(winMain& window, Player& player) {
     }
 }
 
-int PuzzleChoice() {
-    const auto puzzle = std::find_if(std::begin(GameModeChoices), std::end(GameModeChoices),
-                                     [](const GameModeChoice& choice) { return choice.kind == GameKind::Puzzle; });
-    return static_cast<int>(puzzle - std::begin(GameModeChoices));
+// Marks a few cells the clues show to be water, then uncovers every ship cell not given:
+// solved by reasoning, with no miss.
+void SolveLogicPuzzle(winMain& window, Player& player) {
+    const BroadsiderGame& game = *window.Game();
+    const int64_t side = game.GridSize();
+    for (int64_t row = 0; row < side; ++row) {
+        if (game.GetRowClue(row) != 0) continue;
+        for (int64_t col = 0; col < side; col += 3) {
+            if (!game.IsGiven(row, col)) window.GameCanvas_RightMouseDown(player.CellCentre(row, col).x(),
+                                                                          player.CellCentre(row, col).y());
+        }
+    }
+    for (int64_t cell = 0; cell < side * side; ++cell) {
+        const int64_t row = cell / side, col = cell % side;
+        if (game.HasShipAt(row, col) && !game.IsGiven(row, col)) player.Click(row, col);
+    }
 }
 
 bool Save(QWidget& window, const QString& path) {
@@ -90,6 +109,9 @@ bool Save(QWidget& window, const QString& path) {
 int main(int argc, char* argv[]) {
     using namespace broadsider;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
     PrepareToolkit();
     QApplication app(argc, argv);
     if (app.arguments().size() != 2) {
@@ -103,15 +125,18 @@ int main(int argc, char* argv[]) {
     testing::FakeClock clock;
     SeededRandom random(1805);
     winMain window(clock, random);
-    window.setMenuBar(new MainMenuBar);
+    window.setMenuBar(new MainMenuBar(window.GameMenu()));
     window.show();
     Player player(window, clock);
 
     PlayDuel(window, player);
     bool saved = Save(window, folder.filePath("duel-in-play.png"));
     const int largestBoard = static_cast<int>(FleetTable().size()) - 1;
-    window.StartGame(largestBoard, PuzzleChoice());
+    window.StartGame(largestBoard, GameModeRow(GameKind::Puzzle));
     SolvePuzzle(window, player);
     saved = Save(window, folder.filePath("solved-puzzle.png")) && saved;
+    window.StartGame(largestBoard, GameModeRow(GameKind::LogicPuzzle));
+    SolveLogicPuzzle(window, player);
+    saved = Save(window, folder.filePath("solved-logic-puzzle.png")) && saved;
     return saved ? 0 : 1;
 }

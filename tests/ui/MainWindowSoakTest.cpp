@@ -51,9 +51,10 @@ QString ExpectedStatus(const GameSession& session) {
                (game.WhoseTurn() == Turn::Human ? "\nYour turn! Click to attack." : "\nComputer's turn...");
     case GameState::PlayerWon:
         if (!puzzle) return QStringLiteral("Congratulations! You won the game!");
+        if (game.Kind() == PuzzleKind::Logic && session.Misses() == 0)
+            return "Congratulations! You won the game!\nShots: " + Number(session.Shots()) + ". Perfect: no misses";
         return "Congratulations! You won the game!\nShots: " + Number(session.Shots()) +
-               ", Misses: " + Number(session.Misses()) +
-               (game.Kind() == PuzzleKind::Logic && session.Misses() == 0 ? ". Perfect: no misses" : "");
+               ", Misses: " + Number(session.Misses());
     default: return QStringLiteral("Computer won the game! Better luck next time.");
     }
 }

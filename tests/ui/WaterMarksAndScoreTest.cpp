@@ -107,9 +107,8 @@ TEST_F(DuelFixture, ALogicPuzzleSolvedWithoutAMissIsPerfect) {
         }
     }
     ASSERT_EQ(Game().Phase(), GameState::PlayerWon);
-    EXPECT_EQ(driver->Status(), QStringLiteral("Congratulations! You won the game!\nShots: %1, Misses: 0. Perfect: no "
-                                               "misses")
-                                    .arg(shots));
+    EXPECT_EQ(driver->Status(), QStringLiteral("Congratulations! You won the game!\nShots: %1. Perfect: no misses").arg(shots));
+    EXPECT_EQ(driver->Label("ScoreLabel").text(), QStringLiteral("Shots: %1, Misses: 0").arg(shots));
 }
 
 }  // namespace

@@ -69,11 +69,12 @@ QString winMain::ScoreText() const {
     return QStringLiteral("Shots: %1, Misses: %2").arg(mSession.Shots()).arg(mSession.Misses());
 }
 
-// How a won puzzle went, under the result: its score, and the praise a logic puzzle
-// solved without a miss earns.
+// How a won puzzle went, under the result: its score, or for a logic puzzle solved
+// without a miss, the praise it earns (short enough for the result's large letters).
 QString winMain::PuzzleResultText() const {
-    const bool perfect = Game()->Kind() == PuzzleKind::Logic && mSession.Misses() == 0;
-    return QStringLiteral("\n") + ScoreText() + (perfect ? QStringLiteral(". Perfect: no misses") : QString());
+    if (Game()->Kind() == PuzzleKind::Logic && mSession.Misses() == 0)
+        return QStringLiteral("\nShots: %1. Perfect: no misses").arg(mSession.Shots());
+    return QStringLiteral("\n") + ScoreText();
 }
 
 void winMain::WriteStatusTexts() {
