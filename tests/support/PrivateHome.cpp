@@ -30,19 +30,12 @@ private:
 }  // namespace
 
 PrivateHome::PrivateHome() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "broadsider-home-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();   // no test may fall back on the real home
-    mFolder = pattern;
+    if (mFolder.Path().empty()) std::abort();   // no test may fall back on the real home
     std::filesystem::create_directories(DataHome());
     std::filesystem::create_directories(ConfigHome());
     ::setenv("XDG_DATA_HOME", DataHome().c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", ConfigHome().c_str(), 1);
     ::testing::UnitTest::GetInstance()->listeners().Append(new EmptyHomeBeforeEachTest(*this));
-}
-
-PrivateHome::~PrivateHome() {
-    std::error_code ignored;
-    std::filesystem::remove_all(mFolder, ignored);
 }
 
 }  // namespace broadsider::testing

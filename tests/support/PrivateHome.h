@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "TemporaryFolder.h"
+
 namespace broadsider::testing {
 
 // Points XDG_DATA_HOME and XDG_CONFIG_HOME at folders of a new temporary folder for as
@@ -11,15 +13,12 @@ namespace broadsider::testing {
 class PrivateHome {
 public:
     PrivateHome();
-    ~PrivateHome();
-    PrivateHome(const PrivateHome&) = delete;
-    PrivateHome& operator=(const PrivateHome&) = delete;
 
-    std::string DataHome() const { return mFolder + "/data"; }
-    std::string ConfigHome() const { return mFolder + "/config"; }
+    std::string DataHome() const { return mFolder / "data"; }
+    std::string ConfigHome() const { return mFolder / "config"; }
 
 private:
-    std::string mFolder;
+    TemporaryFolder mFolder;
 };
 
 }  // namespace broadsider::testing

@@ -5,7 +5,7 @@
 namespace broadsider::testing {
 
 // A new empty folder under the system's temporary folder, removed with all it holds
-// when the object goes.
+// when the object goes. Its path is empty when no folder could be made.
 class TemporaryFolder {
 public:
     TemporaryFolder();

@@ -1,22 +1,21 @@
 #include "TemporaryFolder.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include <gtest/gtest.h>
 
 namespace broadsider::testing {
 
 TemporaryFolder::TemporaryFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "broadsider-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary folder";
-    mPath = pattern;
+    if (::mkdtemp(pattern.data()) != nullptr) mPath = pattern;   // empty when none could be made
 }
 
 TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;
-    std::filesystem::remove_all(mPath, ignored);
+    if (!mPath.empty()) std::filesystem::remove_all(mPath, ignored);
 }
 
 std::string ReadFile(const std::string& path) {
