@@ -1,10 +1,9 @@
 #include "RecordLine.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <ctime>
+#include <limits>
 
 #include "FlatJson.h"
+#include "UtcTime.h"
 
 namespace broadsider {
 
@@ -12,12 +11,79 @@ namespace {
 
 constexpr int64_t RecordVersion = 1;
 
-// Calendar dates from year 1 to 9999 only: a record's end is written with four digits.
-constexpr int64_t FirstUtcSecond = -62135596800;   // 0001-01-01T00:00:00Z
-constexpr int64_t LastUtcSecond = 253402300799;    // 9999-12-31T23:59:59Z
-
 std::string Field(const char* key, const std::string& value) { return JsonString(key) + ":" + value; }
 std::string Field(const char* key, int64_t value) { return JsonString(key) + ":" + std::to_string(value); }
+
+// What a line says of each field of a record, before it is checked. A field that is
+// missing or of the wrong type is none.
+struct RecordFields {
+    std::optional<int64_t> version;
+    std::optional<std::string_view> end;
+    std::optional<std::string_view> mode;
+    std::optional<int64_t> size;
+    bool hasOpponent = false;
+    std::optional<std::string_view> opponent;
+    std::optional<std::string_view> result;
+    std::optional<int64_t> shots;
+    std::optional<int64_t> misses;
+    std::optional<int64_t> seconds;
+};
+
+// Reads a line laid out exactly as RecordLine writes it, straight through: almost every
+// line of the file, read without taking it apart as JSON first. Anything else (another
+// order, blanks, escapes) is left to the JSON reading.
+class WrittenLayout {
+public:
+    explicit WrittenLayout(std::string_view line) : mLine(line) {}
+
+    std::optional<RecordFields> Fields() {
+        RecordFields fields;
+        if (!Take(R"({"v":)") || !(fields.version = Whole()) || !Take(R"(,"end":")") || !(fields.end = Text()) ||
+            !Take(R"(,"mode":")") || !(fields.mode = Text()) || !Take(R"(,"size":)") || !(fields.size = Whole()))
+            return std::nullopt;
+        if (Take(R"(,"opponent":")")) {
+            fields.hasOpponent = true;
+            if (!(fields.opponent = Text())) return std::nullopt;
+        }
+        if (!Take(R"(,"result":")") || !(fields.result = Text()) || !Take(R"(,"shots":)") ||
+            !(fields.shots = Whole()) || !Take(R"(,"misses":)") || !(fields.misses = Whole()) ||
+            !Take(R"(,"seconds":)") || !(fields.seconds = Whole()) || !Take("}") || mAt != mLine.size())
+            return std::nullopt;
+        return fields;
+    }
+
+private:
+    bool Take(std::string_view expected) {
+        if (mLine.compare(mAt, expected.size(), expected) != 0) return false;
+        mAt += expected.size();
+        return true;
+    }
+
+    // A text up to its closing quote, which is taken too; none where JSON would need escapes.
+    std::optional<std::string_view> Text() {
+        const std::size_t first = mAt;
+        for (; mAt < mLine.size(); ++mAt) {
+            const char c = mLine[mAt];
+            if (c == '"') return mLine.substr(first, mAt++ - first);
+            if (c == '\\' || static_cast<unsigned char>(c) < 0x20) return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<int64_t> Whole() {
+        const std::size_t first = mAt;
+        int64_t value = 0;
+        for (; mAt < mLine.size() && mLine[mAt] >= '0' && mLine[mAt] <= '9'; ++mAt) {
+            const int digit = mLine[mAt] - '0';
+            if (value > (std::numeric_limits<int64_t>::max() - digit) / 10) return std::nullopt;
+            value = value * 10 + digit;
+        }
+        return mAt > first ? std::optional<int64_t>(value) : std::nullopt;
+    }
+
+    std::string_view mLine;
+    std::size_t mAt = 0;
+};
 
 std::optional<int64_t> Number(const FlatJsonObject& object, std::string_view key) {
     const FlatJsonValue* value = object.Find(key);
@@ -30,71 +96,48 @@ std::optional<std::string_view> Text(const FlatJsonObject& object, std::string_v
     return value != nullptr ? value->AsText() : std::nullopt;
 }
 
-// A count of the record: present, whole and not negative.
-std::optional<int64_t> Count(const FlatJsonObject& object, std::string_view key) {
-    const std::optional<int64_t> value = Number(object, key);
-    return value && *value >= 0 ? value : std::nullopt;
+RecordFields FieldsOf(const FlatJsonObject& object) {
+    RecordFields fields;
+    fields.version = Number(object, "v");
+    fields.end = Text(object, "end");
+    fields.mode = Text(object, "mode");
+    fields.size = Number(object, "size");
+    fields.hasOpponent = object.Find("opponent") != nullptr;
+    fields.opponent = Text(object, "opponent");
+    fields.result = Text(object, "result");
+    fields.shots = Number(object, "shots");
+    fields.misses = Number(object, "misses");
+    fields.seconds = Number(object, "seconds");
+    return fields;
 }
 
 template <typename Choice>
-std::optional<Choice> Word(const FlatJsonObject& object, std::string_view key,
+std::optional<Choice> Word(const std::optional<std::string_view>& text,
                            std::optional<Choice> (*fromWord)(std::string_view)) {
-    const std::optional<std::string_view> word = Text(object, key);
-    return word ? fromWord(*word) : std::nullopt;
+    return text ? fromWord(*text) : std::nullopt;
 }
 
-// "2026-12-17T14:03:51Z": the digits and separators at their places, and a real time.
-bool ReadDigits(std::string_view text, std::size_t at, std::size_t count, int& value) {
-    value = 0;
-    for (std::size_t i = at; i < at + count; ++i) {
-        if (text[i] < '0' || text[i] > '9') return false;
-        value = value * 10 + (text[i] - '0');
-    }
-    return true;
-}
+bool IsCount(const std::optional<int64_t>& value) { return value && *value >= 0; }
 
-// Days from 1970-01-01 to a date of the Gregorian calendar, counted in whole 400-year
-// eras of 146,097 days each so that the arithmetic stays exact.
-int64_t DaysFromCivil(int64_t year, int64_t month, int64_t day) {
-    year -= month <= 2 ? 1 : 0;
-    const int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const int64_t yearOfEra = year - era * 400;
-    const int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146'097 + dayOfEra - 719'468;
-}
+// The record the fields make, when they make one of version 1: every field there and
+// sound, no more misses than shots, and an opponent named on a duel's line and only there.
+std::optional<GameRecord> RecordOf(const RecordFields& fields) {
+    if (fields.version != RecordVersion) return std::nullopt;
+    const std::optional<int64_t> end = fields.end ? UtcSecondsFrom(*fields.end) : std::nullopt;
+    const std::optional<GameKind> kind = Word<GameKind>(fields.mode, GameKindFromWord);
+    const std::optional<GameResult> result = Word<GameResult>(fields.result, GameResultFromWord);
+    if (!end || !kind || !result || !IsCount(fields.size) || !IsCount(fields.shots) || !IsCount(fields.misses) ||
+        !IsCount(fields.seconds) || *fields.misses > *fields.shots)
+        return std::nullopt;
 
-int DaysInMonth(int year, int month) {
-    static constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return Days[month - 1] + (month == 2 && leap ? 1 : 0);
+    const std::optional<Opponent> opponent = Word<Opponent>(fields.opponent, OpponentFromWord);
+    const bool duel = *kind == GameKind::Duel;
+    if (duel != opponent.has_value() || (!duel && fields.hasOpponent)) return std::nullopt;
+
+    return GameRecord{*end, *kind, *fields.size, opponent, *result, *fields.shots, *fields.misses, *fields.seconds};
 }
 
 }  // namespace
-
-std::string UtcText(int64_t utcSeconds) {
-    const auto time = static_cast<std::time_t>(std::clamp(utcSeconds, FirstUtcSecond, LastUtcSecond));
-    std::tm parts{};
-    gmtime_r(&time, &parts);
-    char text[80];   // room for any int the parts may hold, so nothing is cut short
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", parts.tm_year + 1900, parts.tm_mon + 1,
-                  parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec);
-    return text;
-}
-
-std::optional<int64_t> UtcSecondsFrom(std::string_view text) {
-    if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
-        text[16] != ':' || text[19] != 'Z')
-        return std::nullopt;
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    if (!ReadDigits(text, 0, 4, year) || !ReadDigits(text, 5, 2, month) || !ReadDigits(text, 8, 2, day) ||
-        !ReadDigits(text, 11, 2, hour) || !ReadDigits(text, 14, 2, minute) || !ReadDigits(text, 17, 2, second))
-        return std::nullopt;
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 ||
-        minute > 59 || second > 59)
-        return std::nullopt;
-    return DaysFromCivil(year, month, day) * 86'400 + hour * 3'600 + minute * 60 + second;
-}
 
 std::string RecordLine(const GameRecord& record) {
     std::string line = "{" + Field("v", RecordVersion) + "," + Field("end", JsonString(UtcText(record.endUtcSeconds))) +
@@ -104,28 +147,12 @@ std::string RecordLine(const GameRecord& record) {
            Field("misses", record.misses) + "," + Field("seconds", record.seconds) + "}";
 }
 
+// The layout the game writes is read straight through; a line laid out any other way
+// (edited by hand, say) is read as JSON, and the same checks decide.
 std::optional<GameRecord> RecordFromLine(std::string_view line) {
+    if (const std::optional<RecordFields> written = WrittenLayout(line).Fields()) return RecordOf(*written);
     const std::optional<FlatJsonObject> object = ParseFlatJsonObject(line);
-    if (!object) return std::nullopt;
-    if (Number(*object, "v") != RecordVersion) return std::nullopt;
-
-    const std::optional<std::string_view> end = Text(*object, "end");
-    const std::optional<int64_t> endSeconds = end ? UtcSecondsFrom(*end) : std::nullopt;
-    const std::optional<GameKind> kind = Word<GameKind>(*object, "mode", GameKindFromWord);
-    const std::optional<GameResult> result = Word<GameResult>(*object, "result", GameResultFromWord);
-    const std::optional<int64_t> side = Count(*object, "size");
-    const std::optional<int64_t> shots = Count(*object, "shots");
-    const std::optional<int64_t> misses = Count(*object, "misses");
-    const std::optional<int64_t> seconds = Count(*object, "seconds");
-    if (!endSeconds || !kind || !result || !side || !shots || !misses || !seconds || *misses > *shots)
-        return std::nullopt;
-
-    // A duel names its opponent; no other game has one.
-    const std::optional<Opponent> opponent = Word<Opponent>(*object, "opponent", OpponentFromWord);
-    const bool duel = *kind == GameKind::Duel;
-    if (duel != opponent.has_value() || (!duel && object->Find("opponent") != nullptr)) return std::nullopt;
-
-    return GameRecord{*endSeconds, *kind, *side, opponent, *result, *shots, *misses, *seconds};
+    return object ? RecordOf(FieldsOf(*object)) : std::nullopt;
 }
 
 }  // namespace broadsider

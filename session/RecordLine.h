@@ -17,8 +17,4 @@ std::string RecordLine(const GameRecord& record);
 // and sound (cut short, edited into something else, or written by a newer version).
 std::optional<GameRecord> RecordFromLine(std::string_view line);
 
-// "2026-12-17T14:03:51Z" and back.
-std::string UtcText(int64_t utcSeconds);
-std::optional<int64_t> UtcSecondsFrom(std::string_view text);
-
 }  // namespace broadsider

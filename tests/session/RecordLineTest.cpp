@@ -3,6 +3,7 @@
 
 #include "CaseNames.h"
 #include "session/RecordLine.h"
+#include "session/UtcTime.h"
 
 namespace broadsider::testing {
 namespace {
@@ -40,6 +41,12 @@ TEST(RecordLine, TakesFieldsInAnyOrderWithBlanksAndFieldsItDoesNotKnow) {
     const auto record = RecordFromLine(R"( { "seconds" : 142, "misses":9, "shots":31, "result":"won", "size":8, )"
                                        R"("mode":"puzzle", "end":"2026-12-17T14:03:51Z", "v":1, "hint":"x" } )");
     EXPECT_EQ(record, Puzzle);
+}
+
+TEST(RecordLine, ReadsEscapesInTheWrittenLayoutAsJsonDoes) {
+    EXPECT_EQ(RecordFromLine(R"({"v":1,"end":"2026-12-17T14:03:51Z","mode":"p\u0075zzle","size":8,"result":"won",)"
+                             R"("shots":31,"misses":9,"seconds":142})"),
+              Puzzle);
 }
 
 struct UnreadableLine {
