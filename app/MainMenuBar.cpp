@@ -7,6 +7,7 @@
 
 #include "FocusedText.h"
 #include "ui/dialogs/SecondaryWindows.h"
+#include "ui/widgets/LightDesign.h"
 
 namespace broadsider {
 
@@ -51,6 +52,7 @@ QList<QKeySequence> QuitKeys() {
 QMenu* AddMenu(QMenuBar& bar, const char* name, const QString& caption) {
     QMenu* menu = bar.addMenu(caption);
     menu->setObjectName(QLatin1String(name));
+    FollowParentDesign(*menu);   // the menus look like the bar they open from
     return menu;
 }
 

@@ -13,6 +13,7 @@
 #include "ProgramName.h"
 #include "SecondaryWindowFrame.h"
 #include "ui/main/ScreenReader.h"
+#include "ui/widgets/LightDesign.h"
 #include "ui/widgets/PasteGuardedTextEdit.h"
 #include "ui/widgets/WindowPlacement.h"
 
@@ -41,11 +42,12 @@ QFont OkButtonFont() {
 winLicense::winLicense(QWidget* parent) : QWidget(parent, TitleBarOnly(Qt::Window)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("License Agreement"));
+    KeepLightDesign(*this);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     resize(DesignedSize);
     CreateControls();
-    PlaceOnScreenWhenFirstShown(*this);
+    PlaceOnScreenWhenFirstShown(*this, DesignSizeOrSmaller(DesignedSize));
     Event_Opening();
 }
 

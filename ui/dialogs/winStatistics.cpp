@@ -12,6 +12,7 @@
 #include "StatisticsTexts.h"
 #include "session/Clocks.h"
 #include "session/GamesFile.h"
+#include "ui/widgets/LightDesign.h"
 #include "ui/widgets/WindowPlacement.h"
 
 namespace broadsider {
@@ -47,9 +48,10 @@ winStatistics::winStatistics(GamesFile& games, WallClock& clock, QWidget* parent
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       mGames(&games), mClock(&clock) {
     setWindowTitle(tr("Statistics"));
+    KeepLightDesign(*this);
     resize(DesignedSize);
     CreateControls();
-    PlaceOnScreenWhenFirstShown(*this);
+    PlaceOnScreenWhenFirstShown(*this, DesignSizeOrSmaller(DesignedSize));
 }
 
 void winStatistics::CreateControls() {
@@ -114,6 +116,7 @@ bool winStatistics::ConfirmReset() {
                             "to a file with today's date beside the records file."),
                          QMessageBox::Yes | QMessageBox::Cancel, this);
     question.setObjectName(QStringLiteral("ResetConfirmation"));
+    FollowParentDesign(question);
     question.setDefaultButton(QMessageBox::Cancel);
     return question.exec() == QMessageBox::Yes;
 }

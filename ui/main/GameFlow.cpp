@@ -20,6 +20,7 @@
 #include "ui/dialogs/SecondaryWindows.h"
 #include "ui/logging/LogCategories.h"
 #include "ui/render/BoardPainter.h"
+#include "ui/widgets/ScaledLayout.h"
 
 namespace broadsider {
 
@@ -75,6 +76,7 @@ void winMain::ShowNewGame() {
 // waiting is never made.
 void winMain::Event_Closing() {
     UpdateTimer->stop();
+    RememberSize();
     mSession.Leave();
     QCoreApplication::quit();
 }
@@ -89,10 +91,7 @@ bool winMain::Event_KeyDown(const QString& key) {
 // The cell under canvas point (x, y) of GameCanvas, found with the same geometry the
 // board is painted with.
 bool winMain::CellUnder(int64_t x, int64_t y, int64_t& row, int64_t& col) const {
-    const int64_t gridSize = Game()->GridSize();
-    const BoardGeometry geometry =
-        MainBoardGeometry(gridSize, GameCanvas->width(), GameCanvas->height(), Game()->PlayMode());
-    return CellAt(geometry, gridSize, x, y, row, col);
+    return CellAt(GameCanvas->Geometry(), Game()->GridSize(), x, y, row, col);
 }
 
 bool winMain::GameCanvas_MouseDown(int64_t x, int64_t y) {
@@ -236,7 +235,7 @@ void winMain::StartGame(int boardSizeRow, int gameModeRow) {
 
     SetStatusStyle(Qt::black, StatusPointSize);
     ComputerCanvas->setVisible(mode.showsComputerBoard);
-    GameCanvas->resize(mode.gameCanvasWidth, GameCanvas->height());
+    mLayout->SetDesignRect(*GameCanvas, GameCanvasRect(mode.gameCanvasWidth));
     setWindowTitle(WindowTitle(mode));
 
     // A move the computer owed the old game goes with it.

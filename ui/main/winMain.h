@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "session/GameSession.h"
+#include "ui/render/DesignScale.h"
 #include "ui/storage/LoggedGamesFile.h"
 #include "ui/storage/SettingsFile.h"
 
@@ -22,6 +23,7 @@ namespace broadsider {
 
 class BoardCanvas;
 class CustomButton;
+class ScaledLayout;
 
 // The game's main window: the board of the current game and, in a duel, the small
 // board of the computer's shots, the status line, the fleet list or the placement
@@ -34,8 +36,11 @@ class CustomButton;
 // after it got the turn, as told by the clock handed in). The games draw their chances
 // from the random source handed in.
 //
-// The window cannot be resized: its client area stays 800 x 636, with or without a menu
-// bar. Closing it quits the application, whatever other windows are open.
+// The client area is designed at 800 x 636 pixels. The window can be resized, and its
+// whole content scales with it, down to a scale that fits an 800 x 600 screen; it opens
+// at the size the player left it at, where that fits the screen, or at the largest size
+// up to the design's that fits. Closing it quits the application, whatever other
+// windows are open.
 class winMain : public QMainWindow {
     Q_OBJECT
 
@@ -107,7 +112,11 @@ private:
     static constexpr int ResultPointSize = 18;   // the status line once a game is over
 
     // Layout
-    void CreateControls(QWidget* client);
+    void CreateControls();
+    static QRect GameCanvasRect(int width);
+    void ScaleChanged(DesignScale scale);
+    QSize OpeningSize(const QRect& available, const QMargins& frame);
+    void RememberSize();
     void SetUpKeyboard();
     void CreateGameMenu();
     void CheckOpponentItem();
@@ -149,6 +158,8 @@ private:
     SettingsFile mSettings;
     RememberedChoices mRemembered;
     GameSession mSession;
+    std::unique_ptr<ScaledLayout> mLayout;
+    QSize mOpeningClientSize;   // invalid until the window is first shown
 
     // Controls, in the order they are created (later ones lie on top).
     QLabel* PlacementInstructionLabel = nullptr;

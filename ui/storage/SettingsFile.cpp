@@ -37,12 +37,33 @@ bool ReadFlag(const QString& text, bool& into) {
 
 QString FlagText(bool flag) { return flag ? QStringLiteral("true") : QStringLiteral("false"); }
 
+// No window is larger than Qt's largest widget side.
+constexpr int MostWindowSide = 16777215;
+
+// "960x763": a width and a height, each a whole number from 1 up to the largest side.
+bool ReadWindowSize(const QString& text, RememberedChoices& into) {
+    const QStringList sides = text.split(QLatin1Char('x'));
+    if (sides.size() != 2) return false;
+    bool wide = false;
+    bool tall = false;
+    const int width = sides[0].toInt(&wide);
+    const int height = sides[1].toInt(&tall);
+    if (!wide || !tall || width < 1 || height < 1 || width > MostWindowSide || height > MostWindowSide) return false;
+    into.windowSize = QSize(width, height);
+    return true;
+}
+
+QString WindowSizeText(const RememberedChoices& from) {
+    return QStringLiteral("%1x%2").arg(from.windowSize.width()).arg(from.windowSize.height());
+}
+
 const SettingRow SettingRows[] = {
     {Setting::Opponent, "duel/opponent", ReadOpponent,
      [](const RememberedChoices& from) { return QString::fromLatin1(WordFor(from.opponent)); }},
     {Setting::ShowMyFleet, "duel/showMyFleet",
      [](const QString& text, RememberedChoices& into) { return ReadFlag(text, into.showMyFleet); },
      [](const RememberedChoices& from) { return FlagText(from.showMyFleet); }},
+    {Setting::WindowSize, "window/size", ReadWindowSize, WindowSizeText},
 };
 
 // Whether the file is one to read: a missing file is a first run and says nothing.

@@ -3,11 +3,13 @@
 #include <QAbstractButton>
 
 #include "ButtonColors.h"
+#include "ui/render/DesignScale.h"
 
 namespace broadsider {
 
 // A push button drawn entirely in code: a rounded face with a one-pixel border and a
-// bold 12-point caption in the colours of its ButtonColors. It takes the keyboard focus
+// bold 12-point caption in the colours of its ButtonColors; the caption, its margins and
+// the corners follow the window's design scale. It takes the keyboard focus
 // from Tab only, showing a frame in the system focus colour, and is pressed by Space,
 // Return or Enter; a click leaves the focus (and the R key) where it was.
 class CustomButton : public QAbstractButton {
@@ -20,6 +22,8 @@ public:
     CustomButton(const QString& caption, const ButtonColors& colors, QWidget* parent = nullptr);
 
     const ButtonColors& Colors() const { return mColors; }
+    DesignScale Scale() const { return mScale; }
+    void SetScale(DesignScale scale);
 
     QSize sizeHint() const override;
 
@@ -44,6 +48,7 @@ private:
     };
 
     ButtonColors mColors;
+    DesignScale mScale;
     FittedCaption mFitted;
 };
 
