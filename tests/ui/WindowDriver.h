@@ -33,7 +33,8 @@ public:
     QString Instructions() const;
     QString FleetList() const;
 
-    // The centre of a cell of the main board, in canvas pixels, as the board is laid out.
+    // The centre of a cell of the main board, in canvas pixels, as the board is laid out
+    // at its present size and scale.
     QPoint CellCentre(int64_t row, int64_t col) const;
 
     void ClickBoardAt(QPoint canvasPoint);

@@ -76,6 +76,12 @@ public:
     Opponent ChosenOpponent() const { return mRemembered.opponent; }
     void UseOpponentForThisRun(Opponent opponent);
 
+    // The size the window opens at on a screen with this free area, in a frame of these
+    // margins (WindowPlacement's expected frame): the player's remembered size where it
+    // fits, or else the largest up to the design size that fits, but not below the
+    // smallest scale.
+    QSize OpeningSize(const QRect& available, const QMargins& frame);
+
     // Starts a new game of the board size and mode in these rows of the two popups, which
     // then show them, as New Game does with the rows chosen; a row that is not in its
     // popup stands for the opening one.
@@ -115,7 +121,6 @@ private:
     void CreateControls();
     static QRect GameCanvasRect(int width);
     void ScaleChanged(DesignScale scale);
-    QSize OpeningSize(const QRect& available, const QMargins& frame);
     void RememberSize();
     void SetUpKeyboard();
     void CreateGameMenu();
