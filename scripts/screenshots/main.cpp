@@ -1,7 +1,8 @@
 // Takes the README's screenshots of the real program: a duel in play and a solved
-// puzzle, each grabbed from the main window with its menu bar. The games draw from a
-// seeded random source and the computer's clock moves only when told, so the pictures
-// come out the same on every run.
+// puzzle, each grabbed from the main window with its menu bar at the design size, and
+// again with the window at scale 0.9 and at scale 2. The games draw from a seeded random
+// source and the computer's clock moves only when told, so the pictures come out the
+// same on every run.
 //   broadsider_screenshots <output-folder>
 #include <QApplication>
 #include <QDir>
@@ -15,9 +16,11 @@
 #include "engine/Random.h"
 #include "FakeClock.h"
 #include "engine/FleetTable.h"
+#include "ui/main/BoardCanvas.h"
 #include "ui/main/GameChoices.h"
 #include "ui/main/winMain.h"
 #include "ui/render/BoardPainter.h"
+#include "ui/widgets/ScaledLayout.h"
 
 namespace broadsider {
 namespace {
@@ -28,9 +31,7 @@ public:
     Player(winMain& window, testing::FakeClock& clock) : mWindow(window), mClock(clock) {}
 
     void Click(int64_t row, int64_t col) {
-        const BroadsiderGame& game = *mWindow.Game();
-        const QWidget& canvas = *mWindow.findChild<QWidget*>("GameCanvas");
-        const BoardGeometry board = MainBoardGeometry(game.GridSize(), canvas.width(), canvas.height(), game.PlayMode());
+        const BoardGeometry board = mWindow.findChild<BoardCanvas*>("GameCanvas")->Geometry();
         mWindow.GameCanvas_MouseDown(board.left + col * board.cell + board.cell / 2,
                                      board.top + row * board.cell + board.cell / 2);
     }
@@ -77,7 +78,13 @@ int PuzzleChoice() {
     return static_cast<int>(puzzle - std::begin(GameModeChoices));
 }
 
-bool Save(QWidget& window, const QString& path) {
+// The window with its client area at the design's size at this scale, under its menu bar.
+void ShowAtScale(QMainWindow& window, double scale) {
+    window.resize(ScaledSize(QSize(800, 636), scale) + QSize(0, window.menuWidget()->sizeHint().height()));
+}
+
+bool Save(QMainWindow& window, double scale, const QString& path) {
+    ShowAtScale(window, scale);
     window.repaint();
     if (window.grab().save(path)) return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -103,15 +110,19 @@ int main(int argc, char* argv[]) {
     testing::FakeClock clock;
     SeededRandom random(1805);
     winMain window(clock, random);
-    window.setMenuBar(new MainMenuBar);
+    window.setMenuBar(new MainMenuBar(window.GameMenu()));
     window.show();
     Player player(window, clock);
 
+    ShowAtScale(window, 1);
     PlayDuel(window, player);
-    bool saved = Save(window, folder.filePath("duel-in-play.png"));
+    bool saved = Save(window, 1, folder.filePath("duel-in-play.png"));
+    saved = Save(window, 0.9, folder.filePath("duel-in-play-at-0.9.png")) && saved;
+    ShowAtScale(window, 1);
     const int largestBoard = static_cast<int>(FleetTable().size()) - 1;
     window.StartGame(largestBoard, PuzzleChoice());
     SolvePuzzle(window, player);
-    saved = Save(window, folder.filePath("solved-puzzle.png")) && saved;
+    saved = Save(window, 1, folder.filePath("solved-puzzle.png")) && saved;
+    saved = Save(window, 2, folder.filePath("solved-puzzle-at-2.png")) && saved;
     return saved ? 0 : 1;
 }
