@@ -50,7 +50,10 @@ private:
 };
 
 void PlayDuel(winMain& window, Player& player) {
-    const struct { int64_t row, col; bool rotate; } fleet[] = {{1, 1, false}, {3, 6, true}, {5, 0, false}, {7, 2, false}};
+    const struct {
+        int64_t row, col;
+        bool rotate;
+    } fleet[] = {{1, 1, false}, {3, 6, true}, {5, 0, false}, {7, 2, false}};
     for (const auto& ship : fleet) {
         if (ship.rotate) window.Event_KeyDown(QStringLiteral("r"));
         player.Click(ship.row, ship.col);

@@ -16,7 +16,7 @@ bool IsWhole(double value) { return value == std::floor(value); }
 
 void ExpectWholePixels(const RecordingContext& g) {
     for (const DrawCall& call : g.Calls()) {
-        if (call.primitive == "oval" || call.primitive == "line") continue;   // smoothed, not on the grid
+        if (call.primitive == "oval" || call.primitive == "line") continue;  // smoothed, not on the grid
         EXPECT_TRUE(IsWhole(call.a) && IsWhole(call.b) && IsWhole(call.c) && IsWhole(call.d)) << Describe(call);
         EXPECT_TRUE(IsWhole(call.pen)) << Describe(call);
     }
@@ -27,11 +27,9 @@ TEST(ScaledBoard, MarginsFollowTheScaleAndTheCellsTheCanvas) {
         double scale;
         BoardGeometry duel, puzzle, small;
     } cases[] = {
-        {1, {50, 30, 30}, {50, 30, 46}, {26, 10, 30}},
-        {0.8, {40, 24, 24}, {40, 24, 37}, {21, 8, 24}},
-        {1.5, {75, 45, 45}, {75, 45, 69}, {40, 15, 45}},
-        {2.5, {125, 75, 75}, {125, 75, 115}, {66, 25, 75}},
-        {0, {50, 30, 30}, {50, 30, 46}, {26, 10, 30}},   // no sane scale: as designed
+        {1, {50, 30, 30}, {50, 30, 46}, {26, 10, 30}},   {0.8, {40, 24, 24}, {40, 24, 37}, {21, 8, 24}},
+        {1.5, {75, 45, 45}, {75, 45, 69}, {40, 15, 45}}, {2.5, {125, 75, 75}, {125, 75, 115}, {66, 25, 75}},
+        {0, {50, 30, 30}, {50, 30, 46}, {26, 10, 30}},  // no sane scale: as designed
         {NAN, {50, 30, 30}, {50, 30, 46}, {26, 10, 30}},
     };
     for (const auto& c : cases) {

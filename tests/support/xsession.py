@@ -30,6 +30,17 @@ def die_with_parent():
     ctypes.CDLL("libc.so.6", use_errno=True).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
 
 
+def program_test(doc, tools, run):
+    """The command line of a test of the real program, `<broadsider executable>`: runs
+    run(program) with the program's absolute path, or skips without the tools."""
+    if len(sys.argv) != 2:
+        print(doc)
+        return 2
+    skip_without(*tools)
+    run(os.path.abspath(sys.argv[1]))
+    return 0
+
+
 def start(command, **options):
     return subprocess.Popen(command, preexec_fn=die_with_parent, **options)
 

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <map>
 
+#include "ContrastRatio.h"
 #include "FakeClock.h"
 #include "QtPrinters.h"
 #include "WindowDriver.h"
@@ -44,20 +45,6 @@ QPalette DarkPalette() {
     dark.setColor(QPalette::Highlight, QColor(61, 174, 233));
     dark.setColor(QPalette::HighlightedText, QColor(252, 252, 252));
     return dark;
-}
-
-double Luminance(QRgb pixel) {
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
-}
-
-double Contrast(QRgb first, QRgb second) {
-    const double a = Luminance(first);
-    const double b = Luminance(second);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 // The contrast of the text a widget paints against its most common colour, its background.
@@ -110,9 +97,9 @@ TEST_F(DarkDesktop, TheMainWindowsTextsMenusAndPopupsStayReadable) {
     ShowMainWindow();
     ExpectReadable(*window.menuBar());
     for (const char* label : {"DifficultyLabel", "GameModeLabel", "StatusLabel"}) ExpectReadable(driver.Label(label));
-    ExpectReadable(driver.Label("PlacementInstructionLabel"), 3.99);   // pure red on white by design: 4.0:1
-    for (const char* button : {"NewGameButton", "SolveButton", "OrientationButton", "ResetPlacementButton",
-                               "btnLicense", "btnAbout"})
+    ExpectReadable(driver.Label("PlacementInstructionLabel"), 3.99);  // pure red on white by design: 4.0:1
+    for (const char* button :
+         {"NewGameButton", "SolveButton", "OrientationButton", "ResetPlacementButton", "btnLicense", "btnAbout"})
         ExpectReadable(driver.Button(button));
     for (const char* name : {"DifficultyPopup", "GameModePopup"}) {
         QComboBox& popup = driver.Popup(name);

@@ -78,7 +78,7 @@ TEST_F(MainWindowLayout, ControlsStandWhereDesignedInCreationOrder) {
 struct TextCase {
     const char* name;
     const char* text;
-    int pointSize;   // 0: the system font's own size
+    int pointSize;  // 0: the system font's own size
     bool bold;
     QColor color;
 };

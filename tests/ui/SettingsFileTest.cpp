@@ -69,7 +69,7 @@ TEST_F(SettingsFileTest, AFirstRunGetsTheDefaultsQuietly) {
 struct BadSettings {
     const char* name;
     void (*make)(const QString& path);
-    bool strongKept;   // the sound value beside the bad one is still read
+    bool strongKept;  // the sound value beside the bad one is still read
 };
 
 class BadSettingsFiles : public SettingsFileTest, public ::testing::WithParamInterface<BadSettings> {};

@@ -69,9 +69,8 @@ struct Screen {
 };
 
 const Screen Screens[] = {
-    {"800x600", {0, 32, 800, 568}},         {"1024x768", {0, 32, 1024, 736}},
-    {"1366x768 at 1.25", {0, 26, 1093, 588}}, {"1920x1080", {0, 32, 1920, 1048}},
-    {"1920x1200 at 2", {0, 16, 960, 584}},  {"3840x2160", {0, 40, 3840, 2120}},
+    {"800x600", {0, 32, 800, 568}},     {"1024x768", {0, 32, 1024, 736}},      {"1366x768 at 1.25", {0, 26, 1093, 588}},
+    {"1920x1080", {0, 32, 1920, 1048}}, {"1920x1200 at 2", {0, 16, 960, 584}}, {"3840x2160", {0, 40, 3840, 2120}},
 };
 
 TEST(WindowScaling, OpensWithinEveryScreenAtTheLargestScaleUpToOne) {
@@ -120,7 +119,8 @@ void ExpectOneLineFits(const QLabel& label) {
 void ExpectRowsFit(const QComboBox& popup) {
     QStyleOptionComboBox option;
     option.initFrom(&popup);
-    const QRect field = popup.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &popup);
+    const QRect field =
+        popup.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &popup);
     QStringList rows;
     for (int row = 0; row < popup.count(); ++row) rows << popup.itemText(row);
     EXPECT_TRUE(TextsFit(popup.font(), rows, field.size()))
@@ -154,7 +154,7 @@ TEST_P(TextsFitAtEveryScale, ControlsLieInsideAndNoTextIsCut) {
     ScaledWindow shown;
     shown.ShowAtScale(GetParam().scale);
     ExpectControlsInsideAndTextsWhole(shown.window, shown.driver);
-    shown.window.StartGame(EasyBoard, PuzzleMode);   // the puzzle's wider board
+    shown.window.StartGame(EasyBoard, PuzzleMode);  // the puzzle's wider board
     ExpectControlsInsideAndTextsWhole(shown.window, shown.driver);
 }
 
@@ -233,9 +233,9 @@ TEST(WindowScaling, ARememberedSizeIsUsedWhereItFitsTheScreen) {
         QSize remembered;
         QSize opening;
     } cases[] = {
-        {{1000, 760}, {1000, 760}},   // fits: as the player left it
-        {{1280, 1024}, Design},       // not with its frame
-        {{300, 200}, Design},         // below the smallest scale
+        {{1000, 760}, {1000, 760}},  // fits: as the player left it
+        {{1280, 1024}, Design},      // not with its frame
+        {{300, 200}, Design},        // below the smallest scale
     };
     for (const auto& c : cases) {
         SettingsFile(SettingsFilePath()).Save(Setting::WindowSize, WithWindowSize(c.remembered));

@@ -23,7 +23,7 @@
 namespace broadsider::testing {
 namespace {
 
-constexpr int Patience = 30'000;   // ms to wait for the X server's answers
+constexpr int Patience = 30'000;  // ms to wait for the X server's answers
 
 // The main window with its menu bar, as start-up shows it.
 class X11Shell : public ::testing::Test {
@@ -75,7 +75,7 @@ TEST_F(X11Shell, PastingAnEmptyClipboardIntoTheLicenceTextChangesNothing) {
     EXPECT_EQ(text.toPlainText(), agreement) << "Ctrl+V";
     QAction& paste = *menuBar->findChild<QAction*>("EditPaste");
     EXPECT_FALSE(paste.isEnabled()) << "Edit > Paste offers nothing to paste";
-    text.paste();   // what Edit > Paste does
+    text.paste();  // what Edit > Paste does
     EXPECT_EQ(text.toPlainText(), agreement) << "Edit > Paste";
 }
 
@@ -94,7 +94,8 @@ TEST_F(X11Shell, WindowsOpenWholeOnASmallScreen) {
 
     Press(*window, "btnAbout");
     Press(*window, "btnLicense");
-    for (QWidget* opened : {static_cast<QWidget*>(CurrentAboutWindow()), static_cast<QWidget*>(CurrentLicenseWindow())}) {
+    for (QWidget* opened :
+         {static_cast<QWidget*>(CurrentAboutWindow()), static_cast<QWidget*>(CurrentLicenseWindow())}) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(opened, Patience));
         const QRect frame = opened->frameGeometry();
         SCOPED_TRACE(opened->windowTitle().toStdString());

@@ -20,7 +20,7 @@ import tempfile
 from collections import Counter
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from xsession import grab_window, main_window, skip_without, start, start_xvfb, stop, wait_for, xdotool  # noqa: E402
+from xsession import grab_window, main_window, program_test, start, start_xvfb, stop, wait_for, xdotool  # noqa: E402
 
 CLIENT_HEIGHT = 636
 
@@ -38,22 +38,11 @@ TEXTS = {
 # The placement instructions are pure red on white by design, 4.0:1 on any desktop.
 LEAST_CONTRAST = {"PlacementInstructionLabel": 3.99}
 
-DARK_SCHEME = """[Colors:Window]
-BackgroundNormal=35,38,41
-ForegroundNormal=239,240,241
-[Colors:Button]
-BackgroundNormal=49,54,59
-ForegroundNormal=239,240,241
-[Colors:View]
-BackgroundNormal=27,30,32
-ForegroundNormal=239,240,241
-[Colors:Selection]
-BackgroundNormal=61,174,233
-ForegroundNormal=252,252,252
-[Colors:Tooltip]
-BackgroundNormal=49,54,59
-ForegroundNormal=239,240,241
-"""
+# KDE's colour groups: what Qt's KDE theme reads its palette from.
+DARK_SCHEME = "".join("[Colors:%s]\nBackgroundNormal=%s\nForegroundNormal=%s\n" % group for group in (
+    ("Window", "35,38,41", "239,240,241"), ("Button", "49,54,59", "239,240,241"),
+    ("View", "27,30,32", "239,240,241"), ("Selection", "61,174,233", "252,252,252"),
+    ("Tooltip", "49,54,59", "239,240,241")))
 
 
 def luminance(colour):
@@ -133,18 +122,16 @@ def check_texts_under_dark_palette(program, home):
         stop(processes)
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    skip_without("Xvfb", "xdotool", "xwd")
-    program = os.path.abspath(sys.argv[1])
+def check_all(program):
     for screen, variables in (((800, 600), {}), ((1920, 1200), {"QT_SCALE_FACTOR": "2"})):
         with tempfile.TemporaryDirectory(prefix="broadsider-screens-") as home:
             check_whole_window_on_screen(program, home, screen, **variables)
     with tempfile.TemporaryDirectory(prefix="broadsider-dark-") as home:
         check_texts_under_dark_palette(program, home)
-    return 0
+
+
+def main():
+    return program_test(__doc__, ("Xvfb", "xdotool", "xwd"), check_all)
 
 
 if __name__ == "__main__":

@@ -66,7 +66,10 @@ QPushButton* MakeButton(ScaledLayout& layout, const char* name, const QRect& box
 // The application's version as major.minor.patch; the further numbers are not shown.
 QString ShownVersion() {
     const QVersionNumber version = QVersionNumber::fromString(QCoreApplication::applicationVersion());
-    return QStringLiteral("%1.%2.%3").arg(version.majorVersion()).arg(version.minorVersion()).arg(version.microVersion());
+    return QStringLiteral("%1.%2.%3")
+        .arg(version.majorVersion())
+        .arg(version.minorVersion())
+        .arg(version.microVersion());
 }
 
 }  // namespace
@@ -104,10 +107,10 @@ void winAbout::CreateControls() {
     SetTextColor(lblCopywrite, Qt::black);
 
     Button1 = MakeButton(layout, "Button1", {81, 356, 80, 22}, tr("OK"));
-    Button1->setDefault(true);   // Enter answers OK
+    Button1->setDefault(true);  // Enter answers OK
     connect(Button1, &QPushButton::clicked, this, &winAbout::Button1_Pressed);
 
-    QFont linkFont;   // the system font at its own size
+    QFont linkFont;  // the system font at its own size
     linkFont.setUnderline(true);
     lblLink = MakeLabel(layout, "lblLink", {20, 198, 200, 20}, QString::fromLatin1(MakerSettings::WebSite), linkFont);
     SetTextColor(lblLink, QColor(0, 0, 255));
@@ -126,7 +129,7 @@ void winAbout::Event_Opening() {
     lblProgramName->setText(ProgramName());
     lblVersionNumber->setText(ShownVersion());
     lblCopywrite->setText(Credits);
-    mLayout->Apply();   // the texts are in: they are fitted to their labels
+    mLayout->Apply();  // the texts are in: they are fitted to their labels
     ShowStretchedPicture(mDonationPicture);
 }
 
@@ -155,13 +158,9 @@ bool winAbout::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void winAbout::Button1_Pressed() {
-    hide();
-}
+void winAbout::Button1_Pressed() { hide(); }
 
-void winAbout::btnLicense_Pressed() {
-    ShowLicenseWindow(parentWidget());
-}
+void winAbout::btnLicense_Pressed() { ShowLicenseWindow(parentWidget()); }
 
 bool winAbout::lblLink_MouseDown(int, int) {
     QDesktopServices::openUrl(QUrl(QString::fromLatin1(MakerSettings::WebSite)));

@@ -46,7 +46,8 @@ void Fill(QTableWidget& table, const std::vector<GameStatistics>& statistics) {
 
 winStatistics::winStatistics(GamesFile& games, WallClock& clock, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      mGames(&games), mClock(&clock) {
+      mGames(&games),
+      mClock(&clock) {
     setWindowTitle(tr("Statistics"));
     KeepLightDesign(*this);
     resize(DesignedSize);
@@ -105,8 +106,9 @@ void winStatistics::showEvent(QShowEvent* event) {
 void winStatistics::btnReset_Pressed() {
     if (!ConfirmReset()) return;
     const GamesFile::MovedAside moved = mGames->MoveAside(mClock->UtcSeconds());
-    mResetProblem = moved.problem ? tr("The statistics could not be reset: %1.").arg(QString::fromStdString(*moved.problem))
-                                  : QString();
+    mResetProblem = moved.problem
+                        ? tr("The statistics could not be reset: %1.").arg(QString::fromStdString(*moved.problem))
+                        : QString();
     Refresh();
 }
 

@@ -20,7 +20,8 @@ BoardCanvas::BoardCanvas(Board board, QWidget* parent) : QWidget(parent), mBoard
 
 BoardGeometry BoardCanvas::Geometry() const {
     if (mGame == nullptr) return {0, 0, 0};
-    if (mBoard == Board::Main) return MainBoardGeometry(mGame->GridSize(), width(), height(), mGame->PlayMode(), mScale);
+    if (mBoard == Board::Main)
+        return MainBoardGeometry(mGame->GridSize(), width(), height(), mGame->PlayMode(), mScale);
     return SmallBoardGeometry(mGame->GridSize(), width(), height(), mScale);
 }
 

@@ -48,9 +48,9 @@ public:
 
 signals:
     void Paint(QPainter& painter);
-    void MouseDown(int x, int y);        // the left button went down on the canvas
-    void RightMouseDown(int x, int y);   // the right button did
-    void MouseMove(int x, int y);   // with mouse tracking on, also while no button is held
+    void MouseDown(int x, int y);       // the left button went down on the canvas
+    void RightMouseDown(int x, int y);  // the right button did
+    void MouseMove(int x, int y);       // with mouse tracking on, also while no button is held
     void MouseExit();
     void FocusChanged(bool hasFocus);
 

@@ -116,7 +116,8 @@ void winMain::ActOnCell(int64_t row, int64_t col, const QString& source) {
     switch (action.kind) {
     case CellActionKind::Placement:
         Log(source + QStringLiteral(": In ship placement phase, attempting to place ship"));
-        Log(source + QStringLiteral(": PlacePlayerShip result: ") + QString::fromStdString(MessageFor(action.placement)));
+        Log(source + QStringLiteral(": PlacePlayerShip result: ") +
+            QString::fromStdString(MessageFor(action.placement)));
         break;
     case CellActionKind::NotYourTurn: Log(source + QStringLiteral(": Not human turn in two-player mode")); break;
     case CellActionKind::Reveal: Log(source + QStringLiteral(": Puzzle mode, revealing cell")); break;
@@ -130,7 +131,8 @@ void winMain::ActOnCell(int64_t row, int64_t col, const QString& source) {
 // untouched cell, or takes it off again.
 void winMain::ToggleWaterMark(int64_t row, int64_t col, const QString& source) {
     const bool toggled = mSession.ToggleWaterMark(Cell{row, col});
-    Log(source + QStringLiteral(": Water mark at row=%1, col=%2 %3").arg(row).arg(col).arg(toggled ? "toggled" : "refused"));
+    Log(source +
+        QStringLiteral(": Water mark at row=%1, col=%2 %3").arg(row).arg(col).arg(toggled ? "toggled" : "refused"));
     if (toggled) UpdateDisplay();
 }
 
@@ -247,7 +249,7 @@ void winMain::StartGame(int boardSizeRow, int gameModeRow) {
 
 void winMain::OrientationButton_Pressed() {
     mSession.RotateShip();
-    UpdateDisplay();   // repaints the board too: the preview turns with the ship
+    UpdateDisplay();  // repaints the board too: the preview turns with the ship
 }
 
 void winMain::ResetPlacementButton_Pressed() {

@@ -119,11 +119,10 @@ winMain::winMain(MonotonicClock& clock, RandomSource& random, QWidget* parent)
     CreateGameMenu();
     GameCanvas->setFocus();
     FirstPaintReport::Watch(*this);
-    PlaceOnScreenWhenFirstShown(*this, [this](const QRect& available, const QMargins& frame) {
-        return OpeningSize(available, frame);
-    });
+    PlaceOnScreenWhenFirstShown(
+        *this, [this](const QRect& available, const QMargins& frame) { return OpeningSize(available, frame); });
     Event_Opening();
-    mLayout->Apply();   // the popups' rows are in: they are fitted to them
+    mLayout->Apply();  // the popups' rows are in: they are fitted to them
     mLayout->OnScaleChanged([this](DesignScale scale) { ScaleChanged(scale); });
 }
 
@@ -136,8 +135,8 @@ winMain::~winMain() {
 
 void winMain::CreateControls() {
     ScaledLayout& client = *mLayout;
-    PlacementInstructionLabel = AddLabel(client, "PlacementInstructionLabel", {540, 432, 240, 90},
-                                         SystemFont(Weight::Bold, 12), Lines::Many);
+    PlacementInstructionLabel =
+        AddLabel(client, "PlacementInstructionLabel", {540, 432, 240, 90}, SystemFont(Weight::Bold, 12), Lines::Many);
     SetTextColor(*PlacementInstructionLabel, Qt::red);
     PlacementInstructionLabel->hide();
 
@@ -210,9 +209,7 @@ QRect winMain::GameCanvasRect(int width) { return {20, 20, width, 500}; }
 
 bool winMain::UpdateTimerRunning() const { return UpdateTimer->isActive(); }
 
-uint64_t winMain::ComputerTurnTime() const {
-    return static_cast<uint64_t>(mSession.ComputerMoveDue().value_or(0));
-}
+uint64_t winMain::ComputerTurnTime() const { return static_cast<uint64_t>(mSession.ComputerMoveDue().value_or(0)); }
 
 // The status line stays bold; a finished game shows its result larger and in colour.
 void winMain::SetStatusStyle(const QColor& color, int pointSize) {
@@ -239,9 +236,9 @@ QSize winMain::OpeningSize(const QRect& available, const QMargins& frame) {
     const bool useRemembered = remembered.isValid() && remembered.width() >= smallest.width() &&
                                remembered.height() >= smallest.height() &&
                                (available.isEmpty() || FitsWithin(remembered + menuBar, frame, available));
-    mOpeningClientSize = useRemembered ? remembered
-                                       : ScaledSize(ClientSize, FittingScale(ClientSize, menuBar, frame, available,
-                                                                             SmallestScale));
+    mOpeningClientSize =
+        useRemembered ? remembered
+                      : ScaledSize(ClientSize, FittingScale(ClientSize, menuBar, frame, available, SmallestScale));
     return mOpeningClientSize + menuBar;
 }
 

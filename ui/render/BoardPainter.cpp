@@ -22,7 +22,7 @@ constexpr int64_t kMainBoardMargin = 2;
 constexpr int64_t kMainBoardMinimumCell = 25;
 constexpr int64_t kMainBoardLeft = 30;
 constexpr int64_t kDuelBoardTop = 30;
-constexpr int64_t kPuzzleBoardTop = 46;   // the title's line, then the column clues' line
+constexpr int64_t kPuzzleBoardTop = 46;  // the title's line, then the column clues' line
 constexpr int64_t kSmallBoardMargin = 1;
 constexpr int64_t kSmallBoardMinimumCell = 20;
 constexpr int64_t kSmallBoardLeft = 10;
@@ -67,8 +67,8 @@ void DrawClues(DrawingContext& g, const BroadsiderGame& game, const BoardGeometr
         g.DrawText(std::to_string(game.GetRowClue(i)), board.left - scale.Pixels(25),
                    board.top + i * board.cell + board.cell / 2 + scale.Pixels(4));
     for (int64_t j = 0; j < n; ++j)
-        g.DrawText(std::to_string(game.GetColumnClue(j)), board.left + j * board.cell + board.cell / 2 - scale.Pixels(5),
-                   board.top - scale.Pixels(10));
+        g.DrawText(std::to_string(game.GetColumnClue(j)),
+                   board.left + j * board.cell + board.cell / 2 - scale.Pixels(5), board.top - scale.Pixels(10));
 }
 
 // The preview comes first, so it shows over ships already placed; then the content.
@@ -89,7 +89,7 @@ void DrawMainBoardCell(DrawingContext& g, const BroadsiderGame& game, bool inPre
     case MainCellContent::Miss: DrawMissGraphic(g, x, y, size); break;
     case MainCellContent::Ship: DrawAdvancedShipGraphic(g, game, x, y, size, row, col, false); break;
     case MainCellContent::Hit: DrawHitShipGraphic(g, x, y, size); break;
-    case MainCellContent::Nothing: break;   // an unknown mark leaves the cell empty inside its outline
+    case MainCellContent::Nothing: break;  // an unknown mark leaves the cell empty inside its outline
     }
 }
 

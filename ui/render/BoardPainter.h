@@ -15,7 +15,11 @@ class BroadsiderGame;
 
 // Where the grid of a board lies on its canvas: the side of one cell and the top-left
 // corner of cell (0, 0).
-struct BoardGeometry { int64_t cell; int64_t left; int64_t top; };
+struct BoardGeometry {
+    int64_t cell;
+    int64_t left;
+    int64_t top;
+};
 
 // In a puzzle the grid sits lower, so that the column clues get a band of their own
 // under the board's title. The margins are design pixels at the window's scale; the cell
@@ -48,7 +52,7 @@ enum class OwnFleet { Hidden, Shown };
 // the player's own ships under them and the computer's latest shot outlined.
 struct SmallBoardView {
     OwnFleet fleet = OwnFleet::Hidden;
-    std::optional<Cell> lastShot;   // outlined only with the fleet shown
+    std::optional<Cell> lastShot;  // outlined only with the fleet shown
 };
 
 // What GameCanvas and ComputerCanvas show; a null game paints nothing. The placement

@@ -19,7 +19,7 @@ constexpr qint64 MaxSettingsBytes = 64 * 1024;
 struct SettingRow {
     Setting setting;
     const char* key;
-    bool (*read)(const QString& text, RememberedChoices& into);   // false: the text is no value of it
+    bool (*read)(const QString& text, RememberedChoices& into);  // false: the text is no value of it
     QString (*write)(const RememberedChoices& from);
 };
 
@@ -71,14 +71,16 @@ bool IsReadable(const QString& path) {
     const QFileInfo file(path);
     if (!file.exists()) return false;
     if (file.isFile() && file.size() <= MaxSettingsBytes) return true;
-    qCWarning(lcSettings).noquote() << "ignoring the settings in" << path << "(not a settings file); using the defaults";
+    qCWarning(lcSettings).noquote() << "ignoring the settings in" << path
+                                    << "(not a settings file); using the defaults";
     return false;
 }
 
 bool ReportProblem(const QSettings& file, const char* doing) {
     if (file.status() == QSettings::NoError) return false;
     const char* problem = file.status() == QSettings::FormatError ? "it is not in INI format" : "it cannot be accessed";
-    qCWarning(lcSettings).noquote() << "cannot" << doing << "the settings in" << file.fileName() << "because" << problem;
+    qCWarning(lcSettings).noquote() << "cannot" << doing << "the settings in" << file.fileName() << "because"
+                                    << problem;
     return true;
 }
 

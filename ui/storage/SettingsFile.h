@@ -12,7 +12,7 @@ namespace broadsider {
 struct RememberedChoices {
     Opponent opponent = Opponent::Standard;
     bool showMyFleet = false;
-    QSize windowSize;   // the main window's client area as the player left it; invalid: none
+    QSize windowSize;  // the main window's client area as the player left it; invalid: none
 };
 
 // Which of the choices a change concerns.

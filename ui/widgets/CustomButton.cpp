@@ -15,7 +15,7 @@ namespace broadsider {
 
 namespace {
 
-constexpr qreal CaptionMargin = 4;   // free space between the caption and the border, each side
+constexpr qreal CaptionMargin = 4;  // free space between the caption and the border, each side
 constexpr qreal FocusFrameWidth = 2;
 
 // The largest rectangle within `logical` whose edges fall on whole device pixels.
@@ -32,7 +32,7 @@ CustomButton::CustomButton(const QString& caption, const ButtonColors& colors, Q
     : QAbstractButton(parent), mColors(colors) {
     setText(caption);
     setFocusPolicy(Qt::TabFocus);
-    setAttribute(Qt::WA_Hover);   // repaint on entering and leaving, for the hover face
+    setAttribute(Qt::WA_Hover);  // repaint on entering and leaving, for the hover face
     QFont captionFont = font();
     captionFont.setBold(true);
     setFont(captionFont);
@@ -81,7 +81,7 @@ void CustomButton::paintEvent(QPaintEvent* /*event*/) {
     // The border is a whole number of device pixels wide and runs along whole device
     // pixels, so it stays one sharp line at any device pixel ratio and window position.
     const QTransform toDevice = painter.deviceTransform();
-    const qreal ratio = toDevice.m22();   // device pixels per logical pixel
+    const qreal ratio = toDevice.m22();  // device pixels per logical pixel
     const qreal borderWidth = std::max<qreal>(1, std::round(ratio)) / ratio;
     const QRectF outline = SnappedToDevicePixels(QRectF(rect()), toDevice);
     const QRectF frame = outline.adjusted(borderWidth / 2, borderWidth / 2, -borderWidth / 2, -borderWidth / 2);

@@ -17,7 +17,7 @@ class CustomButton : public QAbstractButton {
 
 public:
     static constexpr int CaptionPointSize = 12;
-    static constexpr qreal CornerArc = 8;   // width and height of the arc that rounds each corner
+    static constexpr qreal CornerArc = 8;  // width and height of the arc that rounds each corner
 
     CustomButton(const QString& caption, const ButtonColors& colors, QWidget* parent = nullptr);
 
@@ -36,7 +36,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    struct Look { QColor face, border, caption; };
+    struct Look {
+        QColor face, border, caption;
+    };
     Look CurrentLook() const;
     const QFont& CaptionFontFitting(qreal width);
 

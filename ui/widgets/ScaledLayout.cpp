@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QWidget>
@@ -32,7 +31,8 @@ OneLineTexts PopupTexts(const QComboBox& popup, const QRect& rect) {
     QStyleOptionComboBox option;
     option.initFrom(&popup);
     option.rect = QRect(QPoint(0, 0), rect.size());
-    const QRect field = popup.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &popup);
+    const QRect field =
+        popup.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &popup);
     QStringList rows;
     for (int row = 0; row < popup.count(); ++row) rows << popup.itemText(row);
     return {rows, QSizeF(field.size())};
@@ -51,7 +51,7 @@ double ScaleToFill(const QSize& surface, const QSize& design, double smallest) {
     const double across = static_cast<double>(surface.width()) / design.width();
     const double down = static_cast<double>(surface.height()) / design.height();
     const double scale = std::min({across, down, DesignScale::Largest});
-    return scale >= smallest ? scale : SaneScale(smallest);   // also when the sizes give no number
+    return scale >= smallest ? scale : SaneScale(smallest);  // also when the sizes give no number
 }
 
 QRect ScaledRect(const QRect& design, double scale, const QPoint& origin) {
@@ -66,7 +66,7 @@ QSize ScaledSize(const QSize& design, double scale) { return ScaledRect(QRect(QP
 ScaledLayout::ScaledLayout(QWidget& surface, const QSize& design, double smallestScale)
     : mSurface(surface), mDesign(design), mSmallest(SaneScale(smallestScale)) {
     mSurface.setMinimumSize(ScaledSize(mDesign, mSmallest));
-    mSurface.resize(mDesign);   // until its window lays it out
+    mSurface.resize(mDesign);  // until its window lays it out
     mSurface.installEventFilter(this);
 }
 

@@ -40,9 +40,9 @@ class ScaledLayout : public QObject {
 public:
     // What a control does when its text does not fit it at the scaled font.
     enum class Overflow {
-        Ignore,            // it wraps or cuts its text itself, or shows none
-        ShrinkFont,        // a label's or a popup's text is set smaller until it fits
-        GrowAboutCentre,   // a push button grows wider, keeping its centre
+        Ignore,           // it wraps or cuts its text itself, or shows none
+        ShrinkFont,       // a label's or a popup's text is set smaller until it fits
+        GrowAboutCentre,  // a push button grows wider, keeping its centre
     };
 
     ScaledLayout(QWidget& surface, const QSize& design, double smallestScale);
@@ -71,7 +71,7 @@ private:
     struct Control {
         QWidget* widget;
         QRect design;
-        double points;   // 0: the font is left as it is
+        double points;  // 0: the font is left as it is
         Overflow overflow;
     };
 

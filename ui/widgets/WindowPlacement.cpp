@@ -73,8 +73,7 @@ QMargins ExpectedFrame(const QMargins& reported) {
 }
 
 bool FitsWithin(const QSize& window, const QMargins& frame, const QRect& available) {
-    return window.isValid() &&
-           qint64{window.width()} <= Room(available.width(), frame.left(), frame.right(), 0) &&
+    return window.isValid() && qint64{window.width()} <= Room(available.width(), frame.left(), frame.right(), 0) &&
            qint64{window.height()} <= Room(available.height(), frame.top(), frame.bottom(), 0);
 }
 
