@@ -17,7 +17,6 @@ public:
 
     std::string DataHome() const { return mFolder + "/data"; }
     std::string ConfigHome() const { return mFolder + "/config"; }
-    std::string Folder() const { return mFolder; }  // beside the two homes, not emptied between tests
 
 private:
     std::string mFolder;

@@ -4,6 +4,7 @@
 // private home.
 #include <QApplication>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,12 @@ namespace {
 
 // Offscreen's own screen, 800 x 800 with a frame of 2 pixels round each window, is too
 // small for the main window at its design size.
-QByteArray PlainDesktop(const broadsider::testing::PrivateHome& home) {
-    const QString path = QString::fromStdString(home.Folder()) + QStringLiteral("/screens.json");
-    QFile screens(path);
+QByteArray PlainDesktop(const QTemporaryDir& folder) {
+    QFile screens(folder.filePath(QStringLiteral("screens.json")));
     if (!screens.open(QIODevice::WriteOnly)) return "offscreen";
     screens.write(R"({"screens": [{"name": "plain", "x": 0, "y": 0, "width": 1280, "height": 1024,
                       "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    return "offscreen:configfile=" + QFile::encodeName(path);
+    return "offscreen:configfile=" + QFile::encodeName(screens.fileName());
 }
 
 }  // namespace
@@ -27,7 +27,8 @@ QByteArray PlainDesktop(const broadsider::testing::PrivateHome& home) {
 int main(int argc, char* argv[]) {
     ::testing::InitGoogleTest(&argc, argv);
     const broadsider::testing::PrivateHome home;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", PlainDesktop(home));
+    const QTemporaryDir platformFolder;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", PlainDesktop(platformFolder));
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
