@@ -104,7 +104,7 @@ Step ApplyNoTouching(const PuzzleBoard& board, Knowledge& known) {
 // size could lie.
 struct FleetState {
     std::vector<int64_t> missing;                          // index = size
-    std::vector<std::vector<const Placement*>> candidates;  // index = size
+    std::vector<std::vector<const CandidatePlacement*>> candidates;  // index = size
     CellSet finished;                                      // the cells of closed runs
     std::vector<Run> openRuns;
 };
@@ -143,7 +143,7 @@ public:
         }
     }
 
-    bool Admits(const Placement& placement) const {
+    bool Admits(const CandidatePlacement& placement) const {
         if (placement.cells.Intersects(mKnown.water) || placement.around.Intersects(mKnown.ship)) return false;
         if (placement.cells.Intersects(mFinished)) return false;
         const CellSet added = placement.cells & mUnknown;
@@ -164,8 +164,8 @@ bool FindCandidates(const PuzzleBoard& board, const Knowledge& known, FleetState
     for (int64_t size = 1; size <= board.Side(); ++size) {
         const int64_t missing = fleet.missing[static_cast<std::size_t>(size)];
         if (missing == 0) continue;
-        std::vector<const Placement*>& candidates = fleet.candidates[static_cast<std::size_t>(size)];
-        for (const Placement& placement : board.PlacementsOfSize(size)) {
+        std::vector<const CandidatePlacement*>& candidates = fleet.candidates[static_cast<std::size_t>(size)];
+        for (const CandidatePlacement& placement : board.PlacementsOfSize(size)) {
             if (test.Admits(placement)) candidates.push_back(&placement);
         }
         if (static_cast<int64_t>(candidates.size()) < missing) return false;
@@ -181,7 +181,7 @@ bool AgreeThroughRun(const FleetState& fleet, const Run& run, CellSet& ships, Ce
     CellSet agreedShips;
     CellSet agreedWater;
     for (const auto& candidates : fleet.candidates) {
-        for (const Placement* candidate : candidates) {
+        for (const CandidatePlacement* candidate : candidates) {
             if (!candidate->cells.Has(cell)) continue;
             agreedShips = any ? agreedShips & candidate->cells : candidate->cells;
             agreedWater = any ? agreedWater & candidate->around : candidate->around;
@@ -195,9 +195,9 @@ bool AgreeThroughRun(const FleetState& fleet, const Run& run, CellSet& ships, Ce
 
 // As many candidates as missing ships of a size: every candidate is one of them, so no
 // two of them may overlap or touch.
-bool PlaceForcedShips(const std::vector<const Placement*>& candidates, CellSet& ships, CellSet& water) {
+bool PlaceForcedShips(const std::vector<const CandidatePlacement*>& candidates, CellSet& ships, CellSet& water) {
     CellSet placed;
-    for (const Placement* candidate : candidates) {
+    for (const CandidatePlacement* candidate : candidates) {
         if (candidate->cells.Intersects(placed) || candidate->around.Intersects(placed)) return false;
         placed |= candidate->cells;
         ships |= candidate->cells;
@@ -213,7 +213,7 @@ Step ApplyFleet(const PuzzleBoard& board, Knowledge& known) {
 
     CellSet coverage;
     for (const auto& candidates : fleet.candidates) {
-        for (const Placement* candidate : candidates) coverage |= candidate->cells;
+        for (const CandidatePlacement* candidate : candidates) coverage |= candidate->cells;
     }
     if (!(known.ship - fleet.finished - coverage).Empty()) return Step::Contradiction;
     CellSet ships;

@@ -43,14 +43,14 @@ int64_t PuzzleBoard::ShipsOfSize(int64_t size) const {
     return size >= 1 && size <= mSide ? mShipsBySize[static_cast<std::size_t>(size)] : 0;
 }
 
-const std::vector<Placement>& PuzzleBoard::PlacementsOfSize(int64_t size) const {
-    static const std::vector<Placement> none;
+const std::vector<CandidatePlacement>& PuzzleBoard::PlacementsOfSize(int64_t size) const {
+    static const std::vector<CandidatePlacement> none;
     return size >= 1 && size <= mSide ? mPlacements[static_cast<std::size_t>(size)] : none;
 }
 
 // A ship of one cell has one placement per cell; longer ships lie either way.
 void PuzzleBoard::AddPlacements(int64_t size) {
-    std::vector<Placement>& placements = mPlacements[static_cast<std::size_t>(size)];
+    std::vector<CandidatePlacement>& placements = mPlacements[static_cast<std::size_t>(size)];
     const std::vector<Orientation> orientations =
         size == 1 ? std::vector<Orientation>{Orientation::Horizontal}
                   : std::vector<Orientation>{Orientation::Horizontal, Orientation::Vertical};
@@ -58,7 +58,7 @@ void PuzzleBoard::AddPlacements(int64_t size) {
         const bool horizontal = orientation == Orientation::Horizontal;
         for (int64_t row = 0; row + (horizontal ? 1 : size) <= mSide; ++row) {
             for (int64_t col = 0; col + (horizontal ? size : 1) <= mSide; ++col) {
-                Placement placement{{{row, col}, size, orientation}, {}, {}, horizontal ? row : mSide + col};
+                CandidatePlacement placement{{{row, col}, size, orientation}, {}, {}, horizontal ? row : mSide + col};
                 for (int64_t i = 0; i < size; ++i) {
                     placement.cells.Add(IndexOf(horizontal ? Cell{row, col + i} : Cell{row + i, col}));
                 }

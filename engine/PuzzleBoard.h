@@ -10,7 +10,7 @@ namespace broadsider {
 
 // A straight run of cells where a ship of the fleet could lie, with the cells around it
 // that must then be water.
-struct Placement {
+struct CandidatePlacement {
     PlacedShip ship;
     CellSet cells;
     CellSet around;     // the neighbours of its cells, corners included, on the board
@@ -43,7 +43,7 @@ public:
     // False when the fleet cannot lie on the board at all: a ship longer than the side,
     // or more ship cells than the board has.
     bool FleetCanFit() const { return mFleetCanFit; }
-    const std::vector<Placement>& PlacementsOfSize(int64_t size) const;
+    const std::vector<CandidatePlacement>& PlacementsOfSize(int64_t size) const;
 
     // The neighbours of a set's cells on the board, without the set's own cells.
     CellSet Sideways(const CellSet& cells) const;     // left and right
@@ -68,7 +68,7 @@ private:
     std::vector<CellSet> mLines;
     std::vector<int64_t> mClues;
     std::vector<int64_t> mShipsBySize;               // index = size, 0 .. side
-    std::vector<std::vector<Placement>> mPlacements;  // index = size, 0 .. side
+    std::vector<std::vector<CandidatePlacement>> mPlacements;  // index = size, 0 .. side
     int64_t mLongestShip = 0;
     bool mFleetCanFit = true;
 };
