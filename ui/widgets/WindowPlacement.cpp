@@ -56,9 +56,10 @@ int StartOnScreen(qint64 first, qint64 last, qint64 length) {
     return static_cast<int>(std::clamp(std::max(centred, first), lowest, highest));
 }
 
-// The room left along one side of the screen, in 64 bits.
-qint64 Room(qint64 available, qint64 frameBefore, qint64 frameAfter, qint64 fixed) {
-    return available - frameBefore - frameAfter - fixed;
+// The room left on a stretch of the screen from `first` to `last`, in 64 bits: a screen
+// rectangle as wide as all of int has no width that int can hold.
+qint64 Room(qint64 first, qint64 last, qint64 frameBefore, qint64 frameAfter, qint64 fixed) {
+    return last - first + 1 - frameBefore - frameAfter - fixed;
 }
 
 }  // namespace
@@ -73,17 +74,18 @@ QMargins ExpectedFrame(const QMargins& reported) {
 }
 
 bool FitsWithin(const QSize& window, const QMargins& frame, const QRect& available) {
-    return window.isValid() && qint64{window.width()} <= Room(available.width(), frame.left(), frame.right(), 0) &&
-           qint64{window.height()} <= Room(available.height(), frame.top(), frame.bottom(), 0);
+    return window.isValid() &&
+           qint64{window.width()} <= Room(available.left(), available.right(), frame.left(), frame.right(), 0) &&
+           qint64{window.height()} <= Room(available.top(), available.bottom(), frame.top(), frame.bottom(), 0);
 }
 
 double FittingScale(const QSize& design, const QSize& fixed, const QMargins& frame, const QRect& available,
                     double smallest) {
     if (available.isEmpty() || design.isEmpty()) return 1;
-    const double across =
-        static_cast<double>(Room(available.width(), frame.left(), frame.right(), fixed.width())) / design.width();
-    const double down =
-        static_cast<double>(Room(available.height(), frame.top(), frame.bottom(), fixed.height())) / design.height();
+    const qint64 roomAcross = Room(available.left(), available.right(), frame.left(), frame.right(), fixed.width());
+    const qint64 roomDown = Room(available.top(), available.bottom(), frame.top(), frame.bottom(), fixed.height());
+    const double across = static_cast<double>(roomAcross) / design.width();
+    const double down = static_cast<double>(roomDown) / design.height();
     return std::max(std::min({1.0, across, down}), smallest);
 }
 
