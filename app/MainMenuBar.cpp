@@ -7,6 +7,7 @@
 
 #include "FocusedText.h"
 #include "ui/dialogs/SecondaryWindows.h"
+#include "ui/widgets/LightDesign.h"
 
 namespace broadsider {
 
@@ -14,7 +15,7 @@ namespace {
 
 // One standard editing command: when it applies to a text control and what it does.
 struct EditCommand {
-    const char* name;   // an empty name stands for a separator line
+    const char* name;  // an empty name stands for a separator line
     const char* caption;
     QKeySequence::StandardKey shortcut;
     bool (*applies)(const QTextEdit& text);
@@ -51,6 +52,7 @@ QList<QKeySequence> QuitKeys() {
 QMenu* AddMenu(QMenuBar& bar, const char* name, const QString& caption) {
     QMenu* menu = bar.addMenu(caption);
     menu->setObjectName(QLatin1String(name));
+    FollowParentDesign(*menu);  // the menus look like the bar they open from
     return menu;
 }
 
@@ -74,7 +76,7 @@ void MainMenuBar::BuildFileMenu() {
     QAction* quit = AddItem(*menu, "FileQuit", tr("E&xit"));
     quit->setMenuRole(QAction::QuitRole);
     quit->setShortcuts(QuitKeys());
-    quit->setShortcutContext(Qt::ApplicationShortcut);   // quits from every window
+    quit->setShortcutContext(Qt::ApplicationShortcut);  // quits from every window
     connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit);
 }
 

@@ -1,7 +1,9 @@
 #include "StartUp.h"
 
 #include <QApplication>
+#include <QStyle>
 
+#include <algorithm>
 #include <iterator>
 
 #include "LazyIconEngine.h"
@@ -18,10 +20,27 @@ void PrepareToolkit() {
     // the player chose: the board, the markers and the buttons place their edges on whole
     // device pixels, so they stay sharp at any factor.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    // The desktop's palette, fonts and dark theme reach the toolkit through its desktop
-    // settings (as far as the platform theme of Qt 6.4 passes them on); the windows keep
-    // the colours they set themselves.
+    // The desktop's fonts, palette and dark theme reach the toolkit through its desktop
+    // settings (as far as the platform theme of Qt 6.4 passes them on); the game's windows
+    // keep their own light palette (LightDesign) and the colours they set themselves.
     QApplication::setDesktopSettingsAware(true);
+}
+
+namespace {
+
+// -style NAME, -style=NAME, and the same with two dashes, as Qt reads them.
+bool AsksForStyle(const QStringList& arguments) {
+    return std::any_of(arguments.begin(), arguments.end(), [](const QString& argument) {
+        QString option = argument;
+        if (option.startsWith(QLatin1String("--"))) option.remove(0, 1);
+        return option == QLatin1String("-style") || option.startsWith(QLatin1String("-style="));
+    });
+}
+
+}  // namespace
+
+void UseDesignedStyle(const QStringList& arguments) {
+    if (!AsksForStyle(arguments)) QApplication::setStyle(QStringLiteral("Fusion"));
 }
 
 QIcon ApplicationIcon() {

@@ -14,6 +14,11 @@ class winMain;
 // high-DPI scaling that keeps the board crisp, and the desktop's own colours.
 void PrepareToolkit();
 
+// The game's windows are drawn in Qt's Fusion style, which their design was made in,
+// whatever style the desktop prefers; a style asked for on the command line (-style)
+// is used instead. Called once the application object exists.
+void UseDesignedStyle(const QStringList& arguments);
+
 // The icon of the program's windows, built into the executable in every size drawn;
 // each size is decoded when asked for.
 QIcon ApplicationIcon();

@@ -25,6 +25,7 @@ int main(int argc, char* argv[]) {
     App app(argc, argv);
     start.Over();
     app.SetIdentity(BroadsiderIdentity);
+    UseDesignedStyle(arguments);
     ReportResourcesFolder();
 
     SeededRandom random(SessionSeed(options));

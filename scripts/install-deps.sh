@@ -18,6 +18,7 @@ packages="
     xvfb
     xauth
     xdotool
+    x11-apps
     dbus-daemon
     at-spi2-core
     python3-pyatspi

@@ -1,8 +1,9 @@
 // Takes the README's screenshots of the real program: a duel in play, a solved puzzle
-// and a solved logic puzzle, each grabbed from the main window with its menu bar. The
-// games draw from a seeded random source and the computer's clock moves only when told,
-// so the pictures come out the same on every run. The games' records and the settings
-// go to a temporary home, never the real one.
+// and a solved logic puzzle, each grabbed from the main window with its menu bar at the
+// design size, the duel again at scale 0.9 and the puzzle at scale 2. The games draw from
+// a seeded random source and the computer's clock moves only when told, so the pictures
+// come out the same on every run. The games' records and the settings go to a temporary
+// home, never the real one.
 //   broadsider_screenshots <output-folder>
 #include <QApplication>
 #include <QDir>
@@ -17,9 +18,11 @@
 #include "engine/Random.h"
 #include "FakeClock.h"
 #include "engine/FleetTable.h"
+#include "ui/main/BoardCanvas.h"
 #include "ui/main/GameChoices.h"
 #include "ui/main/winMain.h"
 #include "ui/render/BoardPainter.h"
+#include "ui/widgets/ScaledLayout.h"
 
 namespace broadsider {
 namespace {
@@ -35,9 +38,7 @@ public:
     }
 
     QPoint CellCentre(int64_t row, int64_t col) const {
-        const BroadsiderGame& game = *mWindow.Game();
-        const QWidget& canvas = *mWindow.findChild<QWidget*>("GameCanvas");
-        const BoardGeometry board = MainBoardGeometry(game.GridSize(), canvas.width(), canvas.height(), game.PlayMode());
+        const BoardGeometry board = mWindow.findChild<BoardCanvas*>("GameCanvas")->Geometry();
         return QPoint(static_cast<int>(board.left + col * board.cell + board.cell / 2),
                       static_cast<int>(board.top + row * board.cell + board.cell / 2));
     }
@@ -56,7 +57,10 @@ private:
 };
 
 void PlayDuel(winMain& window, Player& player) {
-    const struct { int64_t row, col; bool rotate; } fleet[] = {{1, 1, false}, {3, 6, true}, {5, 0, false}, {7, 2, false}};
+    const struct {
+        int64_t row, col;
+        bool rotate;
+    } fleet[] = {{1, 1, false}, {3, 6, true}, {5, 0, false}, {7, 2, false}};
     for (const auto& ship : fleet) {
         if (ship.rotate) window.Event_KeyDown(QStringLiteral("r"));
         player.Click(ship.row, ship.col);
@@ -96,7 +100,13 @@ void SolveLogicPuzzle(winMain& window, Player& player) {
     }
 }
 
-bool Save(QWidget& window, const QString& path) {
+// The window with its client area at the design's size at this scale, under its menu bar.
+void ShowAtScale(QMainWindow& window, double scale) {
+    window.resize(ScaledSize(QSize(800, 636), scale) + QSize(0, window.menuWidget()->sizeHint().height()));
+}
+
+bool Save(QMainWindow& window, double scale, const QString& path) {
+    ShowAtScale(window, scale);
     window.repaint();
     if (window.grab().save(path)) return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -129,14 +139,19 @@ int main(int argc, char* argv[]) {
     window.show();
     Player player(window, clock);
 
+    ShowAtScale(window, 1);
     PlayDuel(window, player);
-    bool saved = Save(window, folder.filePath("duel-in-play.png"));
+    bool saved = Save(window, 1, folder.filePath("duel-in-play.png"));
+    saved = Save(window, 0.9, folder.filePath("duel-in-play-at-0.9.png")) && saved;
+    ShowAtScale(window, 1);
     const int largestBoard = static_cast<int>(FleetTable().size()) - 1;
     window.StartGame(largestBoard, GameModeRow(GameKind::Puzzle));
     SolvePuzzle(window, player);
-    saved = Save(window, folder.filePath("solved-puzzle.png")) && saved;
+    saved = Save(window, 1, folder.filePath("solved-puzzle.png")) && saved;
+    saved = Save(window, 2, folder.filePath("solved-puzzle-at-2.png")) && saved;
+    ShowAtScale(window, 1);
     window.StartGame(largestBoard, GameModeRow(GameKind::LogicPuzzle));
     SolveLogicPuzzle(window, player);
-    saved = Save(window, folder.filePath("solved-logic-puzzle.png")) && saved;
+    saved = Save(window, 1, folder.filePath("solved-logic-puzzle.png")) && saved;
     return saved ? 0 : 1;
 }

@@ -12,25 +12,11 @@
 #include "ScriptedRandom.h"
 #include "engine/BroadsiderGame.h"
 #include "ui/render/BoardPainter.h"
+#include "ContrastRatio.h"
 #include "ui/render/QtDrawingContext.h"
 
 namespace broadsider::testing {
 namespace {
-
-// Relative luminance and contrast ratio as the accessibility guidelines define them.
-double Luminance(QRgb colour) {
-    const auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) + 0.0722 * channel(qBlue(colour));
-}
-
-double Contrast(QRgb a, QRgb b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 QImage Paint(const BroadsiderGame& game, double ratio, int64_t cursorRow, int64_t cursorCol, int64_t previewRow = -1,
              int64_t previewCol = -1) {
@@ -50,8 +36,8 @@ std::unique_ptr<BroadsiderGame> BoardOfEveryContent(ScriptedRandom& random) {
     auto game = std::make_unique<BroadsiderGame>(6, 6, GameMode::VersusComputer, random);
     game->PlacePlayerShip(2, 0);
     game->PlacePlayerShip(5, 0);
-    game->HumanAttack(0, 4);   // hit
-    game->HumanAttack(0, 0);   // miss
+    game->HumanAttack(0, 4);  // hit
+    game->HumanAttack(0, 0);  // miss
     game->ResetShipPlacement();
     game->PlacePlayerShip(3, 0);
     return game;

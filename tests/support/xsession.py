@@ -2,6 +2,7 @@
 Xvfb and the program so that they go when the test goes, waiting for what a test
 checks, skipping where a tool is missing, and stopping everything at the end."""
 import ctypes
+import struct
 import shutil
 import signal
 import subprocess
@@ -27,6 +28,17 @@ def skip_without(*tools):
 def die_with_parent():
     """Runs in each child before exec: it goes when the test goes."""
     ctypes.CDLL("libc.so.6", use_errno=True).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+
+
+def program_test(doc, tools, run):
+    """The command line of a test of the real program, `<broadsider executable>`: runs
+    run(program) with the program's absolute path, or skips without the tools."""
+    if len(sys.argv) != 2:
+        print(doc)
+        return 2
+    skip_without(*tools)
+    run(os.path.abspath(sys.argv[1]))
+    return 0
 
 
 def start(command, **options):
@@ -82,3 +94,32 @@ def stop(processes):
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait()
+
+
+class Picture:
+    """What xwd grabbed of a window: its size and the colour of each pixel."""
+
+    def __init__(self, width, height, rows):
+        self.width, self.height, self._rows = width, height, rows
+
+    def pixel(self, x, y):
+        """(red, green, blue) of the pixel."""
+        return self._rows[y][x]
+
+
+def grab_window(window):
+    """The pixels of an X window as xwd reads them from the server (true colour, 24 or 32 bits a pixel)."""
+    data = subprocess.run(["xwd", "-silent", "-id", window], check=True, timeout=PATIENCE, capture_output=True).stdout
+    header = struct.unpack(">25I", data[:100])
+    header_size, width, height, byte_order = header[0], header[4], header[5], header[7]
+    bits_per_pixel, bytes_per_line, colours = header[11], header[12], header[19]
+    if bits_per_pixel not in (24, 32):
+        raise AssertionError("xwd gave %d bits a pixel" % bits_per_pixel)
+    step = bits_per_pixel // 8
+    red, green, blue = (2, 1, 0) if byte_order == 0 else (step - 3, step - 2, step - 1)
+    start = header_size + 12 * colours
+    rows = []
+    for y in range(height):
+        line = data[start + y * bytes_per_line:start + y * bytes_per_line + width * step]
+        rows.append([(line[x + red], line[x + green], line[x + blue]) for x in range(0, width * step, step)])
+    return Picture(width, height, rows)

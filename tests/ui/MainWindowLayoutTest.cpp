@@ -78,7 +78,7 @@ TEST_F(MainWindowLayout, ControlsStandWhereDesignedInCreationOrder) {
 struct TextCase {
     const char* name;
     const char* text;
-    int pointSize;   // 0: the system font's own size
+    int pointSize;  // 0: the system font's own size
     bool bold;
     QColor color;
 };
@@ -157,9 +157,11 @@ TEST_F(MainWindowLayout, OpensOnAMediumDuelInPlacementWithTheTimerAtRest) {
     EXPECT_FALSE(timer->isActive()) << "no computer move waits during placement";
 }
 
-TEST_F(MainWindowLayout, WindowIsWhiteFixedAndKeepsItsClientSizeUnderAMenuBar) {
+// On a screen with room for it the window opens at its design size under its menu bar,
+// and can be resized (and maximised) from there.
+TEST_F(MainWindowLayout, WindowIsWhiteResizableAndOpensAtItsDesignSizeUnderAMenuBar) {
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(Qt::white));
-    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
 
     auto* menuBar = new QMenuBar;
     menuBar->addMenu(QStringLiteral("&File"));
@@ -168,9 +170,11 @@ TEST_F(MainWindowLayout, WindowIsWhiteFixedAndKeepsItsClientSizeUnderAMenuBar) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     EXPECT_EQ(window.centralWidget()->size(), QSize(800, 636));
-    EXPECT_EQ(window.minimumSize(), window.maximumSize());
-    EXPECT_EQ(window.size(), window.minimumSize());
     EXPECT_EQ(window.height(), 636 + menuBar->height());
+    EXPECT_LT(window.minimumSize().width(), 800);
+    EXPECT_LT(window.minimumSize().height(), window.height());
+    EXPECT_GT(window.maximumSize().width(), 800);
+    EXPECT_GT(window.maximumSize().height(), window.height());
 }
 
 }  // namespace

@@ -51,6 +51,11 @@ TEST_F(SettingsFileTest, AChoiceSavedComesBackAndLeavesTheOthersAsTheyWere) {
     loaded = settings.Load();
     EXPECT_EQ(loaded.opponent, Opponent::Strong);
     EXPECT_TRUE(loaded.showMyFleet);
+    EXPECT_FALSE(loaded.windowSize.isValid());
+
+    choices.windowSize = QSize(1012, 805);
+    settings.Save(Setting::WindowSize, choices);
+    EXPECT_EQ(settings.Load().windowSize, QSize(1012, 805));
     EXPECT_TRUE(gSettingsLines.isEmpty()) << gSettingsLines.join('\n').toStdString();
 }
 
@@ -64,7 +69,7 @@ TEST_F(SettingsFileTest, AFirstRunGetsTheDefaultsQuietly) {
 struct BadSettings {
     const char* name;
     void (*make)(const QString& path);
-    bool strongKept;   // the sound value beside the bad one is still read
+    bool strongKept;  // the sound value beside the bad one is still read
 };
 
 class BadSettingsFiles : public SettingsFileTest, public ::testing::WithParamInterface<BadSettings> {};
@@ -75,6 +80,7 @@ TEST_P(BadSettingsFiles, GiveTheDefaultsAndALogLine) {
     const RememberedChoices loaded = settings.Load();
     EXPECT_EQ(loaded.opponent, GetParam().strongKept ? Opponent::Strong : Opponent::Standard);
     EXPECT_FALSE(loaded.showMyFleet);
+    EXPECT_FALSE(loaded.windowSize.isValid());
     EXPECT_EQ(gSettingsLines.size(), 1) << gSettingsLines.join('\n').toStdString();
 }
 
@@ -92,6 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadSettings{"ListValue", [](const QString& p) { WriteText(p, "[duel]\nopponent=strong,weak\n"); }, false},
         BadSettings{"UnknownValue",
                     [](const QString& p) { WriteText(p, "[duel]\nopponent=strong\nshowMyFleet=perhaps\n"); }, true},
+        BadSettings{"NoWindowSize",
+                    [](const QString& p) { WriteText(p, "[duel]\nopponent=strong\n[window]\nsize=0x600\n"); }, true},
+        BadSettings{"NegativeWindowSize", [](const QString& p) { WriteText(p, "[window]\nsize=-800x600\n"); }, false},
+        BadSettings{"HugeWindowSize", [](const QString& p) { WriteText(p, "[window]\nsize=99999999x600\n"); }, false},
+        BadSettings{"WindowSizeInWords", [](const QString& p) { WriteText(p, "[window]\nsize=large\n"); }, false},
         BadSettings{"TooLarge",
                     [](const QString& p) { WriteText(p, "[duel]\nopponent=strong\n" + QByteArray(100'000, '#')); },
                     false},

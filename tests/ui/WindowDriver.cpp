@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/main/BoardCanvas.h"
 #include "ui/main/winMain.h"
 #include "ui/render/BoardPainter.h"
 
@@ -38,8 +39,7 @@ QString WindowDriver::Instructions() const { return Label("PlacementInstructionL
 QString WindowDriver::FleetList() const { return Label("ShipListLabel").text(); }
 
 QPoint WindowDriver::CellCentre(int64_t row, int64_t col) const {
-    const BroadsiderGame& game = *mWindow.Game();
-    const BoardGeometry board = MainBoardGeometry(game.GridSize(), Board().width(), Board().height(), game.PlayMode());
+    const BoardGeometry board = static_cast<const BoardCanvas&>(Board()).Geometry();
     return QPoint(static_cast<int>(board.left + col * board.cell + board.cell / 2),
                   static_cast<int>(board.top + row * board.cell + board.cell / 2));
 }

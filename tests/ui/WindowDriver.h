@@ -33,17 +33,18 @@ public:
     QString Instructions() const;
     QString FleetList() const;
 
-    // The centre of a cell of the main board, in canvas pixels, as the board is laid out.
+    // The centre of a cell of the main board, in canvas pixels, as the board is laid out
+    // at its present size and scale.
     QPoint CellCentre(int64_t row, int64_t col) const;
 
     void ClickBoardAt(QPoint canvasPoint);
     void ClickCell(int64_t row, int64_t col);
     void RightClickCell(int64_t row, int64_t col);
-    void MovePointerTo(QPoint canvasPoint);   // through the window, as the pointer moves
-    void MovePointerOffBoard();               // onto the status line
+    void MovePointerTo(QPoint canvasPoint);  // through the window, as the pointer moves
+    void MovePointerOffBoard();              // onto the status line
     void PressButton(const char* name);
     void TypeOnBoard(char key);
-    void ChooseAndStart(int difficultyRow, int gameModeRow);   // pick both popup rows, then New Game
+    void ChooseAndStart(int difficultyRow, int gameModeRow);  // pick both popup rows, then New Game
 
 private:
     winMain& mWindow;

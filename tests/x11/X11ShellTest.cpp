@@ -1,5 +1,5 @@
 // The program's windows on a real X server: pasting with nothing on the clipboard, and
-// where the windows open on a small screen.
+// how the windows open on a small screen.
 #include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
@@ -23,7 +23,7 @@
 namespace broadsider::testing {
 namespace {
 
-constexpr int Patience = 30'000;   // ms to wait for the X server's answers
+constexpr int Patience = 30'000;  // ms to wait for the X server's answers
 
 // The main window with its menu bar, as start-up shows it.
 class X11Shell : public ::testing::Test {
@@ -48,6 +48,10 @@ protected:
     MainMenuBar* menuBar = nullptr;
 };
 
+std::string Describe(const QRect& rect) {
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height()).toStdString();
+}
+
 bool HoldsNothing(QClipboard::Mode mode) {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
     return data == nullptr || data->formats().isEmpty();
@@ -71,30 +75,32 @@ TEST_F(X11Shell, PastingAnEmptyClipboardIntoTheLicenceTextChangesNothing) {
     EXPECT_EQ(text.toPlainText(), agreement) << "Ctrl+V";
     QAction& paste = *menuBar->findChild<QAction*>("EditPaste");
     EXPECT_FALSE(paste.isEnabled()) << "Edit > Paste offers nothing to paste";
-    text.paste();   // what Edit > Paste does
+    text.paste();  // what Edit > Paste does
     EXPECT_EQ(text.toPlainText(), agreement) << "Edit > Paste";
 }
 
-// On an 800 x 600 screen the main window (taller than the screen with its menu bar) opens
-// at the top, and About and the licence window open with their title bars on the screen.
-TEST_F(X11Shell, WindowsOpenWithTheirTopLeftCornerOnASmallScreen) {
+// On an 800 x 600 screen the main window opens small enough to lie on it whole, the
+// status line and the buttons at the bottom included, and About and the licence window
+// open on it whole too, centred.
+TEST_F(X11Shell, WindowsOpenWholeOnASmallScreen) {
     const QRect screen = window->screen()->availableGeometry();
     ASSERT_EQ(screen.size(), QSize(SmallScreenWidth, SmallScreenHeight));
-    ASSERT_GT(window->frameGeometry().height(), screen.height());
-    EXPECT_EQ(window->frameGeometry().left(), 0);
-    EXPECT_EQ(window->frameGeometry().top(), 0);
+    EXPECT_TRUE(screen.contains(window->frameGeometry())) << "frame " << Describe(window->frameGeometry());
+    for (const char* control : {"StatusLabel", "btnLicense", "btnAbout"}) {
+        const auto* widget = window->findChild<QWidget*>(control);
+        const QRect onScreen(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        EXPECT_TRUE(screen.contains(onScreen)) << control << " at " << Describe(onScreen);
+    }
 
     Press(*window, "btnAbout");
     Press(*window, "btnLicense");
-    for (QWidget* opened : {static_cast<QWidget*>(CurrentAboutWindow()), static_cast<QWidget*>(CurrentLicenseWindow())}) {
+    for (QWidget* opened :
+         {static_cast<QWidget*>(CurrentAboutWindow()), static_cast<QWidget*>(CurrentLicenseWindow())}) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(opened, Patience));
         const QRect frame = opened->frameGeometry();
         SCOPED_TRACE(opened->windowTitle().toStdString());
-        EXPECT_GE(frame.left(), 0);
-        EXPECT_GE(frame.top(), 0);
-        if (frame.height() <= screen.height()) {
-            EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1) << "a window that fits is centred";
-        }
+        EXPECT_TRUE(screen.contains(frame)) << "frame " << Describe(frame);
+        EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1) << "a window that fits is centred";
     }
 }
 

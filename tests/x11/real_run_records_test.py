@@ -17,7 +17,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from xsession import PATIENCE, main_window, skip_without, start, start_xvfb, stop, wait_for, xdotool  # noqa: E402
+from xsession import PATIENCE, main_window, program_test, start, start_xvfb, stop, wait_for, xdotool  # noqa: E402
 
 # The main window's design: its client area, the board's canvas in it, and where a 6x6
 # puzzle's grid lies on the canvas.
@@ -85,14 +85,13 @@ def run(program, home):
         stop(processes)
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    skip_without("Xvfb", "xdotool")
+def in_private_home(program):
     with tempfile.TemporaryDirectory(prefix="broadsider-real-run-") as home:
-        run(os.path.abspath(sys.argv[1]), home)
-    return 0
+        run(program, home)
+
+
+def main():
+    return program_test(__doc__, ("Xvfb", "xdotool"), in_private_home)
 
 
 if __name__ == "__main__":

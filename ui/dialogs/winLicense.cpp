@@ -13,6 +13,7 @@
 #include "ProgramName.h"
 #include "SecondaryWindowFrame.h"
 #include "ui/main/ScreenReader.h"
+#include "ui/widgets/LightDesign.h"
 #include "ui/widgets/PasteGuardedTextEdit.h"
 #include "ui/widgets/WindowPlacement.h"
 
@@ -28,11 +29,11 @@ constexpr int TextBottomMargin = 576 - 537;
 constexpr int OkRightMargin = 600 - (505 + 84);
 constexpr int OkBottomMargin = 576 - (543 + 24);
 constexpr int NoteLeft = 8;
-constexpr int NoteGap = 8;   // between the note and OK
+constexpr int NoteGap = 8;  // between the note and OK
 
 QFont OkButtonFont() {
     QFont font(QStringLiteral("Consolas"), 15, QFont::Bold);
-    font.setStyleHint(QFont::TypeWriter);   // a monospaced stand-in where Consolas is missing
+    font.setStyleHint(QFont::TypeWriter);  // a monospaced stand-in where Consolas is missing
     return font;
 }
 
@@ -41,11 +42,12 @@ QFont OkButtonFont() {
 winLicense::winLicense(QWidget* parent) : QWidget(parent, TitleBarOnly(Qt::Window)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("License Agreement"));
+    KeepLightDesign(*this);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     resize(DesignedSize);
     CreateControls();
-    PlaceOnScreenWhenFirstShown(*this);
+    PlaceOnScreenWhenFirstShown(*this, DesignSizeOrSmaller(DesignedSize));
     Event_Opening();
 }
 
@@ -67,7 +69,7 @@ void winLicense::CreateControls() {
     txtLicense->setAcceptRichText(true);
     txtLicense->setReadOnly(false);
     txtLicense->setTabChangesFocus(true);
-    txtLicense->setFocusPolicy(Qt::ClickFocus);   // reachable by mouse, not in the tab order
+    txtLicense->setFocusPolicy(Qt::ClickFocus);  // reachable by mouse, not in the tab order
 
     lblPasteNote = new QLabel(tr("Too large to paste here; the text is unchanged."), this);
     lblPasteNote->setObjectName(QStringLiteral("lblPasteNote"));
@@ -87,9 +89,7 @@ void winLicense::CreateControls() {
     connect(btnOK, &QPushButton::clicked, this, &winLicense::btnOK_Pressed);
 }
 
-void winLicense::Event_Opening() {
-    txtLicense->setPlainText(LicenseText(ProgramName()));
-}
+void winLicense::Event_Opening() { txtLicense->setPlainText(LicenseText(ProgramName())); }
 
 void winLicense::resizeEvent(QResizeEvent* event) {
     const QSize size = event->size();
@@ -108,9 +108,7 @@ void winLicense::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void winLicense::btnOK_Pressed() {
-    close();
-}
+void winLicense::btnOK_Pressed() { close(); }
 
 // Shown without taking the focus from the text; a screen reader hears it as the
 // label's name changing, each time a paste is refused.

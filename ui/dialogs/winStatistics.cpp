@@ -12,6 +12,7 @@
 #include "StatisticsTexts.h"
 #include "session/Clocks.h"
 #include "session/GamesFile.h"
+#include "ui/widgets/LightDesign.h"
 #include "ui/widgets/WindowPlacement.h"
 
 namespace broadsider {
@@ -45,11 +46,13 @@ void Fill(QTableWidget& table, const std::vector<GameStatistics>& statistics) {
 
 winStatistics::winStatistics(GamesFile& games, WallClock& clock, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      mGames(&games), mClock(&clock) {
+      mGames(&games),
+      mClock(&clock) {
     setWindowTitle(tr("Statistics"));
+    KeepLightDesign(*this);
     resize(DesignedSize);
     CreateControls();
-    PlaceOnScreenWhenFirstShown(*this);
+    PlaceOnScreenWhenFirstShown(*this, DesignSizeOrSmaller(DesignedSize));
 }
 
 void winStatistics::CreateControls() {
@@ -103,8 +106,9 @@ void winStatistics::showEvent(QShowEvent* event) {
 void winStatistics::btnReset_Pressed() {
     if (!ConfirmReset()) return;
     const GamesFile::MovedAside moved = mGames->MoveAside(mClock->UtcSeconds());
-    mResetProblem = moved.problem ? tr("The statistics could not be reset: %1.").arg(QString::fromStdString(*moved.problem))
-                                  : QString();
+    mResetProblem = moved.problem
+                        ? tr("The statistics could not be reset: %1.").arg(QString::fromStdString(*moved.problem))
+                        : QString();
     Refresh();
 }
 
@@ -114,6 +118,7 @@ bool winStatistics::ConfirmReset() {
                             "to a file with today's date beside the records file."),
                          QMessageBox::Yes | QMessageBox::Cancel, this);
     question.setObjectName(QStringLiteral("ResetConfirmation"));
+    FollowParentDesign(question);
     question.setDefaultButton(QMessageBox::Cancel);
     return question.exec() == QMessageBox::Yes;
 }

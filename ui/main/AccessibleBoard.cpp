@@ -148,12 +148,8 @@ QString AccessibleBoard::CellName(Cell cell) const {
 // The cell's square on the screen, laid out as the board paints it.
 QRect AccessibleBoard::CellRect(Cell cell) const {
     const BoardCanvas& canvas = Canvas();
-    const BroadsiderGame* game = canvas.Game();
-    if (game == nullptr) return {};
-    const BoardGeometry board =
-        canvas.Shows() == BoardCanvas::Board::Main
-            ? MainBoardGeometry(game->GridSize(), canvas.width(), canvas.height(), game->PlayMode())
-            : SmallBoardGeometry(game->GridSize(), canvas.width(), canvas.height());
+    if (canvas.Game() == nullptr) return {};
+    const BoardGeometry board = canvas.Geometry();
     const QPoint corner(static_cast<int>(board.left + cell.col * board.cell),
                         static_cast<int>(board.top + cell.row * board.cell));
     return {canvas.mapToGlobal(corner), QSize(static_cast<int>(board.cell), static_cast<int>(board.cell))};

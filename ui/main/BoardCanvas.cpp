@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QtMath>
 
+#include "engine/BroadsiderGame.h"
+
 namespace broadsider {
 
 namespace {
@@ -15,6 +17,13 @@ QPoint PixelAt(const QPointF& position) { return {qFloor(position.x()), qFloor(p
 }  // namespace
 
 BoardCanvas::BoardCanvas(Board board, QWidget* parent) : QWidget(parent), mBoard(board) {}
+
+BoardGeometry BoardCanvas::Geometry() const {
+    if (mGame == nullptr) return {0, 0, 0};
+    if (mBoard == Board::Main)
+        return MainBoardGeometry(mGame->GridSize(), width(), height(), mGame->PlayMode(), mScale);
+    return SmallBoardGeometry(mGame->GridSize(), width(), height(), mScale);
+}
 
 void BoardCanvas::SetCursor(int64_t row, int64_t col) {
     mCursorRow = row;

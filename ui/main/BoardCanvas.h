@@ -32,6 +32,15 @@ public:
     const SmallBoardView& View() const { return mView; }
     void SetView(const SmallBoardView& view) { mView = view; }
 
+    // The window's design scale, which the board's margins, titles and clues follow.
+    DesignScale Scale() const { return mScale; }
+    void SetScale(DesignScale scale) { mScale = scale; }
+
+    // Where the grid of its game lies on the canvas at its present size and scale: the one
+    // geometry that its painting, the clicks on it and a screen reader's cells share. An
+    // empty geometry without a game.
+    BoardGeometry Geometry() const;
+
     // The keyboard cursor's cell, or -1, -1 on a board without one.
     int64_t CursorRow() const { return mCursorRow; }
     int64_t CursorCol() const { return mCursorCol; }
@@ -39,9 +48,9 @@ public:
 
 signals:
     void Paint(QPainter& painter);
-    void MouseDown(int x, int y);        // the left button went down on the canvas
-    void RightMouseDown(int x, int y);   // the right button did
-    void MouseMove(int x, int y);   // with mouse tracking on, also while no button is held
+    void MouseDown(int x, int y);       // the left button went down on the canvas
+    void RightMouseDown(int x, int y);  // the right button did
+    void MouseMove(int x, int y);       // with mouse tracking on, also while no button is held
     void MouseExit();
     void FocusChanged(bool hasFocus);
 
@@ -57,6 +66,7 @@ private:
     Board mBoard;
     const BroadsiderGame* mGame = nullptr;
     SmallBoardView mView;
+    DesignScale mScale;
     int64_t mCursorRow = -1;
     int64_t mCursorCol = -1;
 };

@@ -20,6 +20,7 @@
 #include "ui/dialogs/SecondaryWindows.h"
 #include "ui/logging/LogCategories.h"
 #include "ui/render/BoardPainter.h"
+#include "ui/widgets/ScaledLayout.h"
 
 namespace broadsider {
 
@@ -75,6 +76,7 @@ void winMain::ShowNewGame() {
 // waiting is never made.
 void winMain::Event_Closing() {
     UpdateTimer->stop();
+    RememberSize();
     mSession.Leave();
     QCoreApplication::quit();
 }
@@ -89,10 +91,7 @@ bool winMain::Event_KeyDown(const QString& key) {
 // The cell under canvas point (x, y) of GameCanvas, found with the same geometry the
 // board is painted with.
 bool winMain::CellUnder(int64_t x, int64_t y, int64_t& row, int64_t& col) const {
-    const int64_t gridSize = Game()->GridSize();
-    const BoardGeometry geometry =
-        MainBoardGeometry(gridSize, GameCanvas->width(), GameCanvas->height(), Game()->PlayMode());
-    return CellAt(geometry, gridSize, x, y, row, col);
+    return CellAt(GameCanvas->Geometry(), Game()->GridSize(), x, y, row, col);
 }
 
 bool winMain::GameCanvas_MouseDown(int64_t x, int64_t y) {
@@ -117,7 +116,8 @@ void winMain::ActOnCell(int64_t row, int64_t col, const QString& source) {
     switch (action.kind) {
     case CellActionKind::Placement:
         Log(source + QStringLiteral(": In ship placement phase, attempting to place ship"));
-        Log(source + QStringLiteral(": PlacePlayerShip result: ") + QString::fromStdString(MessageFor(action.placement)));
+        Log(source + QStringLiteral(": PlacePlayerShip result: ") +
+            QString::fromStdString(MessageFor(action.placement)));
         break;
     case CellActionKind::NotYourTurn: Log(source + QStringLiteral(": Not human turn in two-player mode")); break;
     case CellActionKind::Reveal: Log(source + QStringLiteral(": Puzzle mode, revealing cell")); break;
@@ -131,7 +131,8 @@ void winMain::ActOnCell(int64_t row, int64_t col, const QString& source) {
 // untouched cell, or takes it off again.
 void winMain::ToggleWaterMark(int64_t row, int64_t col, const QString& source) {
     const bool toggled = mSession.ToggleWaterMark(Cell{row, col});
-    Log(source + QStringLiteral(": Water mark at row=%1, col=%2 %3").arg(row).arg(col).arg(toggled ? "toggled" : "refused"));
+    Log(source +
+        QStringLiteral(": Water mark at row=%1, col=%2 %3").arg(row).arg(col).arg(toggled ? "toggled" : "refused"));
     if (toggled) UpdateDisplay();
 }
 
@@ -236,7 +237,7 @@ void winMain::StartGame(int boardSizeRow, int gameModeRow) {
 
     SetStatusStyle(Qt::black, StatusPointSize);
     ComputerCanvas->setVisible(mode.showsComputerBoard);
-    GameCanvas->resize(mode.gameCanvasWidth, GameCanvas->height());
+    mLayout->SetDesignRect(*GameCanvas, GameCanvasRect(mode.gameCanvasWidth));
     setWindowTitle(WindowTitle(mode));
 
     // A move the computer owed the old game goes with it.
@@ -248,7 +249,7 @@ void winMain::StartGame(int boardSizeRow, int gameModeRow) {
 
 void winMain::OrientationButton_Pressed() {
     mSession.RotateShip();
-    UpdateDisplay();   // repaints the board too: the preview turns with the ship
+    UpdateDisplay();  // repaints the board too: the preview turns with the ship
 }
 
 void winMain::ResetPlacementButton_Pressed() {

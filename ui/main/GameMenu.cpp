@@ -7,6 +7,7 @@
 #include <QMenu>
 
 #include "ui/dialogs/SecondaryWindows.h"
+#include "ui/widgets/LightDesign.h"
 
 namespace broadsider {
 
@@ -23,6 +24,7 @@ QAction* AddItem(QMenu& menu, const char* name, const QString& caption) {
 void winMain::CreateGameMenu() {
     mGameMenu = new QMenu(tr("&Game"), this);
     mGameMenu->setObjectName(QStringLiteral("GameMenu"));
+    FollowParentDesign(*mGameMenu);
 
     QAction* newGame = AddItem(*mGameMenu, "NewGameAction", tr("&New Game"));
     newGame->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(QKeySequence::New)});
@@ -36,6 +38,7 @@ void winMain::CreateGameMenu() {
 
     QMenu* opponents = mGameMenu->addMenu(tr("&Opponent"));
     opponents->setObjectName(QStringLiteral("OpponentMenu"));
+    FollowParentDesign(*opponents);
     opponents->menuAction()->setObjectName(QStringLiteral("GameOpponent"));
     mOpponentItems = new QActionGroup(this);
     for (const OpponentName& name : OpponentNames()) {

@@ -17,6 +17,8 @@
 #include "ui/storage/KeptFiles.h"
 #include "ui/render/QtDrawingContext.h"
 #include "ui/widgets/CustomButton.h"
+#include "ui/widgets/LightDesign.h"
+#include "ui/widgets/ScaledLayout.h"
 #include "ui/widgets/WholeLinesLabel.h"
 #include "ui/widgets/WindowPlacement.h"
 
@@ -25,6 +27,9 @@ namespace broadsider {
 namespace {
 
 constexpr QSize ClientSize(800, 636);
+// The smallest scale leaves the window room on an 800 x 600 screen with a title bar, a
+// menu bar and a panel of up to 60 pixels together: 477 of its 600 pixels are the client's.
+constexpr double SmallestScale = 0.75;
 
 enum class Weight { Plain, Bold };
 enum class Lines { One, Many };
@@ -45,40 +50,44 @@ void SetTextColor(QWidget& widget, const QColor& color) {
 
 // A label with black text. A multi-line label wraps its text, starts it at the top so
 // that its first line stays put however many lines follow, and drops a last line that
-// does not fit whole (the fleet list can run longer than its label).
-QLabel* AddLabel(QWidget* parent, const char* name, const QRect& geometry, const QFont& font, Lines lines) {
+// does not fit whole (the fleet list can run longer than its label); a one-line label's
+// text is set smaller where the system font is too wide for it.
+QLabel* AddLabel(ScaledLayout& layout, const char* name, const QRect& geometry, const QFont& font, Lines lines) {
+    QWidget* parent = &layout.Surface();
     QLabel* label = lines == Lines::Many ? new WholeLinesLabel(parent) : new QLabel(parent);
     label->setObjectName(QString::fromUtf8(name));
-    label->setGeometry(geometry);
     label->setFont(font);
     label->setTextFormat(Qt::PlainText);
     label->setAutoFillBackground(true);
     SetTextColor(*label, Qt::black);
+    layout.Add(*label, geometry,
+               lines == Lines::Many ? ScaledLayout::Overflow::Ignore : ScaledLayout::Overflow::ShrinkFont);
     return label;
 }
 
 // The popups are reached with Tab but not taken by a click, so that after a row is
 // chosen the R key still goes to the board.
-QComboBox* AddPopup(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* popup = new QComboBox(parent);
+QComboBox* AddPopup(ScaledLayout& layout, const char* name, const QRect& geometry) {
+    auto* popup = new QComboBox(&layout.Surface());
     popup->setObjectName(QString::fromUtf8(name));
-    popup->setGeometry(geometry);
     popup->setFocusPolicy(Qt::TabFocus);
+    layout.Add(*popup, geometry, ScaledLayout::Overflow::ShrinkFont);
     return popup;
 }
 
-CustomButton* AddButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry,
+// A button scales its caption itself, with its corners.
+CustomButton* AddButton(ScaledLayout& layout, const char* name, const QString& caption, const QRect& geometry,
                         const ButtonColors& colors) {
-    auto* button = new CustomButton(caption, colors, parent);
+    auto* button = new CustomButton(caption, colors, &layout.Surface());
     button->setObjectName(QString::fromUtf8(name));
-    button->setGeometry(geometry);
+    layout.Add(*button, geometry);
     return button;
 }
 
-BoardCanvas* AddCanvas(QWidget* parent, const char* name, BoardCanvas::Board board, const QRect& geometry) {
-    auto* canvas = new BoardCanvas(board, parent);
+BoardCanvas* AddCanvas(ScaledLayout& layout, const char* name, BoardCanvas::Board board, const QRect& geometry) {
+    auto* canvas = new BoardCanvas(board, &layout.Surface());
     canvas->setObjectName(QString::fromUtf8(name));
-    canvas->setGeometry(geometry);
+    layout.Add(*canvas, geometry);
     return canvas;
 }
 
@@ -91,29 +100,30 @@ winMain::winMain(MonotonicClock& clock, RandomSource& random, QWidget* parent)
       mSettings(SettingsFilePath()),
       mRemembered(mSettings.Load()),
       mSession(clock, random, mGamesFile) {
-    QPalette white = palette();
+    QPalette white = LightPalette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     setAutoFillBackground(true);
 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(WindowTitle(GameModeChoices[DefaultGameModeChoice]));
 
     auto* client = new QWidget(this);
-    client->setFixedSize(ClientSize);
     setCentralWidget(client);
-    // The window is exactly as large as its client area plus whatever bars it gets.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    mLayout = std::make_unique<ScaledLayout>(*client, ClientSize, SmallestScale);
 
     AccessibleBoard::Install();
-    CreateControls(client);
+    CreateControls();
     SetUpKeyboard();
     CreateGameMenu();
     GameCanvas->setFocus();
     FirstPaintReport::Watch(*this);
-    PlaceOnScreenWhenFirstShown(*this);
+    PlaceOnScreenWhenFirstShown(
+        *this, [this](const QRect& available, const QMargins& frame) { return OpeningSize(available, frame); });
     Event_Opening();
+    mLayout->Apply();  // the popups' rows are in: they are fitted to them
+    mLayout->OnScaleChanged([this](DesignScale scale) { ScaleChanged(scale); });
 }
 
 // The boards outlive this object's own part while the window is taken down, and losing
@@ -123,14 +133,15 @@ winMain::~winMain() {
     ComputerCanvas->disconnect(this);
 }
 
-void winMain::CreateControls(QWidget* client) {
-    PlacementInstructionLabel = AddLabel(client, "PlacementInstructionLabel", {540, 432, 240, 90},
-                                         SystemFont(Weight::Bold, 12), Lines::Many);
+void winMain::CreateControls() {
+    ScaledLayout& client = *mLayout;
+    PlacementInstructionLabel =
+        AddLabel(client, "PlacementInstructionLabel", {540, 432, 240, 90}, SystemFont(Weight::Bold, 12), Lines::Many);
     SetTextColor(*PlacementInstructionLabel, Qt::red);
     PlacementInstructionLabel->hide();
 
     GameCanvas = AddCanvas(client, "GameCanvas", BoardCanvas::Board::Main,
-                           {20, 20, GameModeChoices[DefaultGameModeChoice].gameCanvasWidth, 500});
+                           GameCanvasRect(GameModeChoices[DefaultGameModeChoice].gameCanvasWidth));
     GameCanvas->setFocusPolicy(Qt::StrongFocus);
     GameCanvas->setMouseTracking(true);
     connect(GameCanvas, &BoardCanvas::Paint, this, &winMain::GameCanvas_Paint);
@@ -193,18 +204,50 @@ void winMain::SetUpKeyboard() {
     OrientationButton->setToolTip(QStringLiteral("Rotate Ship (R)"));
 }
 
+// The board of the game is as wide as its mode wants it.
+QRect winMain::GameCanvasRect(int width) { return {20, 20, width, 500}; }
+
 bool winMain::UpdateTimerRunning() const { return UpdateTimer->isActive(); }
 
-uint64_t winMain::ComputerTurnTime() const {
-    return static_cast<uint64_t>(mSession.ComputerMoveDue().value_or(0));
-}
+uint64_t winMain::ComputerTurnTime() const { return static_cast<uint64_t>(mSession.ComputerMoveDue().value_or(0)); }
 
 // The status line stays bold; a finished game shows its result larger and in colour.
 void winMain::SetStatusStyle(const QColor& color, int pointSize) {
-    QFont font = StatusLabel->font();
-    font.setPointSize(pointSize);
-    StatusLabel->setFont(font);
+    mLayout->SetDesignPoints(*StatusLabel, pointSize);
     SetTextColor(*StatusLabel, color);
+}
+
+// The boards follow the scale in their margins, titles and clues, the buttons in their
+// captions; the rest the layout has scaled.
+void winMain::ScaleChanged(DesignScale scale) {
+    GameCanvas->SetScale(scale);
+    ComputerCanvas->SetScale(scale);
+    for (CustomButton* button : findChildren<CustomButton*>()) button->SetScale(scale);
+    GameCanvas->update();
+    ComputerCanvas->update();
+}
+
+// The size the player left the window at in an earlier run, where it fits the screen;
+// otherwise the largest up to the design size that fits.
+QSize winMain::OpeningSize(const QRect& available, const QMargins& frame) {
+    const QSize menuBar(0, menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0);
+    const QSize smallest = ScaledSize(ClientSize, SmallestScale);
+    const QSize remembered = mRemembered.windowSize;
+    const bool useRemembered = remembered.isValid() && remembered.width() >= smallest.width() &&
+                               remembered.height() >= smallest.height() &&
+                               (available.isEmpty() || FitsWithin(remembered + menuBar, frame, available));
+    mOpeningClientSize =
+        useRemembered ? remembered
+                      : ScaledSize(ClientSize, FittingScale(ClientSize, menuBar, frame, available, SmallestScale));
+    return mOpeningClientSize + menuBar;
+}
+
+// A size the player chose is remembered for the next run; one the window opened at is not.
+void winMain::RememberSize() {
+    const QSize client = centralWidget()->size();
+    if (!mOpeningClientSize.isValid() || client == mOpeningClientSize || isMaximized() || isFullScreen()) return;
+    mRemembered.windowSize = client;
+    mSettings.Save(Setting::WindowSize, mRemembered);
 }
 
 int64_t winMain::CursorRow() const { return GameCanvas->CursorRow(); }
@@ -217,12 +260,13 @@ void winMain::GameCanvas_Paint(QPainter& painter) {
     QtDrawingContext g(painter);
     const bool cursor = CursorShown();
     PaintGameBoard(g, Game(), GameCanvas->width(), GameCanvas->height(), PreviewRow(), PreviewCol(),
-                   cursor ? CursorRow() : -1, cursor ? CursorCol() : -1);
+                   cursor ? CursorRow() : -1, cursor ? CursorCol() : -1, GameCanvas->Scale());
 }
 
 void winMain::ComputerCanvas_Paint(QPainter& painter) {
     QtDrawingContext g(painter);
-    PaintComputerBoard(g, Game(), ComputerCanvas->width(), ComputerCanvas->height(), ComputerCanvas->View());
+    PaintComputerBoard(g, Game(), ComputerCanvas->width(), ComputerCanvas->height(), ComputerCanvas->View(),
+                       ComputerCanvas->Scale());
 }
 
 // A key the focused control leaves alone comes here: the board's own keys while the

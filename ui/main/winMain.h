@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "session/GameSession.h"
+#include "ui/render/DesignScale.h"
 #include "ui/storage/LoggedGamesFile.h"
 #include "ui/storage/SettingsFile.h"
 
@@ -22,6 +23,7 @@ namespace broadsider {
 
 class BoardCanvas;
 class CustomButton;
+class ScaledLayout;
 
 // The game's main window: the board of the current game and, in a duel, the small
 // board of the computer's shots, the status line, the fleet list or the placement
@@ -34,8 +36,11 @@ class CustomButton;
 // after it got the turn, as told by the clock handed in). The games draw their chances
 // from the random source handed in.
 //
-// The window cannot be resized: its client area stays 800 x 636, with or without a menu
-// bar. Closing it quits the application, whatever other windows are open.
+// The client area is designed at 800 x 636 pixels. The window can be resized, and its
+// whole content scales with it, down to a scale that fits an 800 x 600 screen; it opens
+// at the size the player left it at, where that fits the screen, or at the largest size
+// up to the design's that fits. Closing it quits the application, whatever other
+// windows are open.
 class winMain : public QMainWindow {
     Q_OBJECT
 
@@ -47,16 +52,16 @@ public:
     // What the window holds, for reading.
     const BroadsiderGame* Game() const { return &mSession.Game(); }
     const GameSession& Session() const { return mSession; }
-    int64_t MouseRow() const { return mMouseRow; }   // the cell under the pointer, or -1, -1
+    int64_t MouseRow() const { return mMouseRow; }  // the cell under the pointer, or -1, -1
     int64_t MouseCol() const { return mMouseCol; }
-    int64_t CursorRow() const;   // the keyboard cursor's cell
+    int64_t CursorRow() const;  // the keyboard cursor's cell
     int64_t CursorCol() const;
     bool CursorShown() const;    // drawn: a key has used it in this game, and the board has the keyboard
     int64_t PreviewRow() const;  // where the placement preview stands: the pointer's cell, or the cursor's after a key
     int64_t PreviewCol() const;
     bool ComputerTurnPending() const { return mSession.ComputerMoveDue().has_value(); }
     bool UpdateTimerRunning() const;
-    uint64_t ComputerTurnTime() const;   // when the pending move is due on the clock, in microseconds
+    uint64_t ComputerTurnTime() const;  // when the pending move is due on the clock, in microseconds
 
     // The records of finished and abandoned games go to the games file of the player's
     // home; a test may keep them elsewhere.
@@ -71,6 +76,12 @@ public:
     Opponent ChosenOpponent() const { return mRemembered.opponent; }
     void UseOpponentForThisRun(Opponent opponent);
 
+    // The size the window opens at on a screen with this free area, in a frame of these
+    // margins (WindowPlacement's expected frame): the player's remembered size where it
+    // fits, or else the largest up to the design size that fits, but not below the
+    // smallest scale.
+    QSize OpeningSize(const QRect& available, const QMargins& frame);
+
     // Starts a new game of the board size and mode in these rows of the two popups, which
     // then show them, as New Game does with the rows chosen; a row that is not in its
     // popup stands for the opening one.
@@ -81,13 +92,13 @@ public:
     bool Event_KeyDown(const QString& key);
     bool GameCanvas_MouseDown(int64_t x, int64_t y);
     bool GameCanvas_RightMouseDown(int64_t x, int64_t y);
-    bool GameCanvas_KeyDown(int key);   // a Qt::Key that reached the board while it has the keyboard
+    bool GameCanvas_KeyDown(int key);  // a Qt::Key that reached the board while it has the keyboard
     void GameCanvas_MouseMove(int64_t x, int64_t y);
     void GameCanvas_MouseExit();
     void GameCanvas_FocusChanged(bool hasFocus);
     void GameCanvas_Paint(QPainter& painter);
     void ComputerCanvas_Paint(QPainter& painter);
-    void UpdateTimer_Action();   // when the computer's move is due; a test may wake it by hand
+    void UpdateTimer_Action();  // when the computer's move is due; a test may wake it by hand
     void NewGameButton_Pressed();
     void OrientationButton_Pressed();
     void ResetPlacementButton_Pressed();
@@ -104,10 +115,13 @@ protected:
 
 private:
     static constexpr int StatusPointSize = 14;
-    static constexpr int ResultPointSize = 18;   // the status line once a game is over
+    static constexpr int ResultPointSize = 18;  // the status line once a game is over
 
     // Layout
-    void CreateControls(QWidget* client);
+    void CreateControls();
+    static QRect GameCanvasRect(int width);
+    void ScaleChanged(DesignScale scale);
+    void RememberSize();
     void SetUpKeyboard();
     void CreateGameMenu();
     void CheckOpponentItem();
@@ -145,10 +159,12 @@ private:
     QString GetShipNameBySize(int64_t size) const;
 
     MonotonicClock* mClock;
-    LoggedGamesFile mGamesFile;   // before the session, which keeps its records there
+    LoggedGamesFile mGamesFile;  // before the session, which keeps its records there
     SettingsFile mSettings;
     RememberedChoices mRemembered;
     GameSession mSession;
+    std::unique_ptr<ScaledLayout> mLayout;
+    QSize mOpeningClientSize;  // invalid until the window is first shown
 
     // Controls, in the order they are created (later ones lie on top).
     QLabel* PlacementInstructionLabel = nullptr;
@@ -173,9 +189,9 @@ private:
 
     int64_t mMouseCol = -1;
     int64_t mMouseRow = -1;
-    bool mCursorInUse = false;            // a key has moved or used the cursor in this game
-    bool mPreviewFollowsCursor = false;   // the key came after the pointer's last move
-    QString mToldScore;                   // the score line as a screen reader last heard it
+    bool mCursorInUse = false;           // a key has moved or used the cursor in this game
+    bool mPreviewFollowsCursor = false;  // the key came after the pointer's last move
+    QString mToldScore;                  // the score line as a screen reader last heard it
 };
 
 }  // namespace broadsider

@@ -22,9 +22,12 @@ constexpr int64_t kMainBoardMargin = 2;
 constexpr int64_t kMainBoardMinimumCell = 25;
 constexpr int64_t kMainBoardLeft = 30;
 constexpr int64_t kDuelBoardTop = 30;
-constexpr int64_t kPuzzleBoardTop = 46;   // the title's line, then the column clues' line
+constexpr int64_t kPuzzleBoardTop = 46;  // the title's line, then the column clues' line
 constexpr int64_t kSmallBoardMargin = 1;
 constexpr int64_t kSmallBoardMinimumCell = 20;
+constexpr int64_t kSmallBoardLeft = 10;
+constexpr int64_t kSmallBoardTop = 30;
+constexpr int64_t kTitleBaseline = 15;
 
 int64_t CellSide(int64_t gridSize, int64_t width, int64_t height, int64_t margin, int64_t minimumCell) {
     const int64_t cellsAcross = std::clamp<int64_t>(gridSize, 0, MaxCanvasSide) + margin;
@@ -56,14 +59,16 @@ int64_t StepsFrom(int64_t origin, int64_t value, int64_t step) {
 }
 
 // Row clues down the left edge; column clues in the band between the title and the grid.
-void DrawClues(DrawingContext& g, const BroadsiderGame& game, const BoardGeometry& board, int64_t n) {
-    g.SetFontSize(12);
+void DrawClues(DrawingContext& g, const BroadsiderGame& game, const BoardGeometry& board, int64_t n,
+               DesignScale scale) {
+    g.SetFontSize(scale.Points(12));
     g.SetColor(palette::Black);
     for (int64_t i = 0; i < n; ++i)
-        g.DrawText(std::to_string(game.GetRowClue(i)), board.left - 25, board.top + i * board.cell + board.cell / 2 + 4);
+        g.DrawText(std::to_string(game.GetRowClue(i)), board.left - scale.Pixels(25),
+                   board.top + i * board.cell + board.cell / 2 + scale.Pixels(4));
     for (int64_t j = 0; j < n; ++j)
-        g.DrawText(std::to_string(game.GetColumnClue(j)), board.left + j * board.cell + board.cell / 2 - 5,
-                   board.top - 10);
+        g.DrawText(std::to_string(game.GetColumnClue(j)),
+                   board.left + j * board.cell + board.cell / 2 - scale.Pixels(5), board.top - scale.Pixels(10));
 }
 
 // The preview comes first, so it shows over ships already placed; then the content.
@@ -84,19 +89,19 @@ void DrawMainBoardCell(DrawingContext& g, const BroadsiderGame& game, bool inPre
     case MainCellContent::Miss: DrawMissGraphic(g, x, y, size); break;
     case MainCellContent::Ship: DrawAdvancedShipGraphic(g, game, x, y, size, row, col, false); break;
     case MainCellContent::Hit: DrawHitShipGraphic(g, x, y, size); break;
-    case MainCellContent::Nothing: break;   // an unknown mark leaves the cell empty inside its outline
+    case MainCellContent::Nothing: break;  // an unknown mark leaves the cell empty inside its outline
     }
 }
 
 // Two bands inside the cell, black outside white: whatever the cell shows, one of
 // them stands out from it.
-void DrawCursor(DrawingContext& g, int64_t x, int64_t y, int64_t size) {
-    constexpr int64_t Band = 2;
-    g.SetPenSize(Band);
+void DrawCursor(DrawingContext& g, int64_t x, int64_t y, int64_t size, DesignScale scale) {
+    const int64_t band = scale.PixelsAtLeastOne(2);
+    g.SetPenSize(static_cast<double>(band));
     g.SetColor(palette::Black);
-    g.DrawRectangle(x + 2 * Band, y + 2 * Band, size - 1 - 4 * Band, size - 1 - 4 * Band);
+    g.DrawRectangle(x + 2 * band, y + 2 * band, size - 1 - 4 * band, size - 1 - 4 * band);
     g.SetColor(palette::White);
-    g.DrawRectangle(x + 3 * Band, y + 3 * Band, size - 1 - 6 * Band, size - 1 - 6 * Band);
+    g.DrawRectangle(x + 3 * band, y + 3 * band, size - 1 - 6 * band, size - 1 - 6 * band);
     g.SetPenSize(1);
 }
 
@@ -129,23 +134,24 @@ void DrawOwnShipCell(DrawingContext& g, const BroadsiderGame& game, int64_t row,
 }
 
 // The computer's latest shot: a frame two pixels wide just inside the cell's grid lines.
-void DrawLastShotFrame(DrawingContext& g, int64_t x, int64_t y, int64_t size) {
-    constexpr int64_t Band = 2;
-    g.SetPenSize(Band);
+void DrawLastShotFrame(DrawingContext& g, int64_t x, int64_t y, int64_t size, DesignScale scale) {
+    const int64_t band = scale.PixelsAtLeastOne(2);
+    g.SetPenSize(static_cast<double>(band));
     g.SetColor(palette::OrangeRed);
-    g.DrawRectangle(x + Band, y + Band, size - 1 - 2 * Band, size - 1 - 2 * Band);
+    g.DrawRectangle(x + band, y + band, size - 1 - 2 * band, size - 1 - 2 * band);
     g.SetPenSize(1);
 }
 
 }  // namespace
 
-BoardGeometry MainBoardGeometry(int64_t gridSize, int64_t width, int64_t height, GameMode mode) {
-    return {CellSide(gridSize, width, height, kMainBoardMargin, kMainBoardMinimumCell), kMainBoardLeft,
-            mode == GameMode::Puzzle ? kPuzzleBoardTop : kDuelBoardTop};
+BoardGeometry MainBoardGeometry(int64_t gridSize, int64_t width, int64_t height, GameMode mode, DesignScale scale) {
+    return {CellSide(gridSize, width, height, kMainBoardMargin, scale.Pixels(kMainBoardMinimumCell)),
+            scale.Pixels(kMainBoardLeft), scale.Pixels(mode == GameMode::Puzzle ? kPuzzleBoardTop : kDuelBoardTop)};
 }
 
-BoardGeometry SmallBoardGeometry(int64_t gridSize, int64_t width, int64_t height) {
-    return {CellSide(gridSize, width, height, kSmallBoardMargin, kSmallBoardMinimumCell), 10, 30};
+BoardGeometry SmallBoardGeometry(int64_t gridSize, int64_t width, int64_t height, DesignScale scale) {
+    return {CellSide(gridSize, width, height, kSmallBoardMargin, scale.Pixels(kSmallBoardMinimumCell)),
+            scale.Pixels(kSmallBoardLeft), scale.Pixels(kSmallBoardTop)};
 }
 
 bool MainBoardShowsClues(const BroadsiderGame& game) {
@@ -183,15 +189,15 @@ bool CellAt(const BoardGeometry& geometry, int64_t gridSize, int64_t x, int64_t 
 }
 
 void PaintGameBoard(DrawingContext& g, const BroadsiderGame* game, int64_t width, int64_t height, int64_t previewRow,
-                    int64_t previewCol, int64_t cursorRow, int64_t cursorCol) {
+                    int64_t previewCol, int64_t cursorRow, int64_t cursorCol, DesignScale scale) {
     if (game == nullptr) return;
     const int64_t n = game->GridSize();
-    const BoardGeometry board = MainBoardGeometry(n, width, height, game->PlayMode());
+    const BoardGeometry board = MainBoardGeometry(n, width, height, game->PlayMode(), scale);
 
-    g.SetFontSize(14);
+    g.SetFontSize(scale.Points(14));
     g.SetColor(palette::Black);
-    g.DrawText(MainBoardTitle(*game), 30, 15);
-    if (MainBoardShowsClues(*game)) DrawClues(g, *game, board, n);
+    g.DrawText(MainBoardTitle(*game), scale.Pixels(kMainBoardLeft), scale.Pixels(kTitleBaseline));
+    if (MainBoardShowsClues(*game)) DrawClues(g, *game, board, n, scale);
 
     std::vector<int64_t> preview;
     if (game->Phase() == GameState::Placement) preview = game->GetShipPlacementPreview(previewRow, previewCol);
@@ -207,18 +213,18 @@ void PaintGameBoard(DrawingContext& g, const BroadsiderGame* game, int64_t width
         }
     }
     if (cursorRow >= 0 && cursorRow < n && cursorCol >= 0 && cursorCol < n)
-        DrawCursor(g, board.left + cursorCol * board.cell, board.top + cursorRow * board.cell, board.cell);
+        DrawCursor(g, board.left + cursorCol * board.cell, board.top + cursorRow * board.cell, board.cell, scale);
 }
 
 void PaintComputerBoard(DrawingContext& g, const BroadsiderGame* game, int64_t width, int64_t height,
-                        const SmallBoardView& view) {
+                        const SmallBoardView& view, DesignScale scale) {
     if (game == nullptr || game->PlayMode() != GameMode::VersusComputer) return;
     const int64_t n = game->GridSize();
-    const BoardGeometry board = SmallBoardGeometry(n, width, height);
+    const BoardGeometry board = SmallBoardGeometry(n, width, height, scale);
 
-    g.SetFontSize(12);
+    g.SetFontSize(scale.Points(12));
     g.SetColor(palette::Black);
-    g.DrawText(ComputerBoardTitle, 10, 15);
+    g.DrawText(ComputerBoardTitle, scale.Pixels(kSmallBoardLeft), scale.Pixels(kTitleBaseline));
 
     for (int64_t i = 0; i < n; ++i) {
         for (int64_t j = 0; j < n; ++j) {
@@ -236,7 +242,7 @@ void PaintComputerBoard(DrawingContext& g, const BroadsiderGame* game, int64_t w
     if (view.fleet == OwnFleet::Shown && view.lastShot && view.lastShot->row >= 0 && view.lastShot->row < n &&
         view.lastShot->col >= 0 && view.lastShot->col < n)
         DrawLastShotFrame(g, board.left + view.lastShot->col * board.cell, board.top + view.lastShot->row * board.cell,
-                          board.cell);
+                          board.cell, scale);
 }
 
 }  // namespace broadsider

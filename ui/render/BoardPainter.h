@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "DesignScale.h"
 #include "DrawingContext.h"
 #include "engine/GameCodes.h"
 #include "engine/Outcomes.h"
@@ -14,12 +15,18 @@ class BroadsiderGame;
 
 // Where the grid of a board lies on its canvas: the side of one cell and the top-left
 // corner of cell (0, 0).
-struct BoardGeometry { int64_t cell; int64_t left; int64_t top; };
+struct BoardGeometry {
+    int64_t cell;
+    int64_t left;
+    int64_t top;
+};
 
 // In a puzzle the grid sits lower, so that the column clues get a band of their own
-// under the board's title.
-BoardGeometry MainBoardGeometry(int64_t gridSize, int64_t width, int64_t height, GameMode mode);
-BoardGeometry SmallBoardGeometry(int64_t gridSize, int64_t width, int64_t height);
+// under the board's title. The margins are design pixels at the window's scale; the cell
+// fills the canvas, whatever its size.
+BoardGeometry MainBoardGeometry(int64_t gridSize, int64_t width, int64_t height, GameMode mode,
+                                DesignScale scale = DesignScale());
+BoardGeometry SmallBoardGeometry(int64_t gridSize, int64_t width, int64_t height, DesignScale scale = DesignScale());
 
 // The cell under canvas point (x, y): floor division, so points left of or above the
 // grid give negative values. True when the point lies on the grid.
@@ -45,15 +52,17 @@ enum class OwnFleet { Hidden, Shown };
 // the player's own ships under them and the computer's latest shot outlined.
 struct SmallBoardView {
     OwnFleet fleet = OwnFleet::Hidden;
-    std::optional<Cell> lastShot;   // outlined only with the fleet shown
+    std::optional<Cell> lastShot;  // outlined only with the fleet shown
 };
 
 // What GameCanvas and ComputerCanvas show; a null game paints nothing. The placement
 // preview is anchored at (previewRow, previewCol); a keyboard cursor, when there is one,
 // is a black and white frame inside cell (cursorRow, cursorCol), clear on any content.
+// The titles, clues and frames follow the window's scale as the geometry does.
 void PaintGameBoard(DrawingContext& g, const BroadsiderGame* game, int64_t width, int64_t height, int64_t previewRow,
-                    int64_t previewCol, int64_t cursorRow = -1, int64_t cursorCol = -1);
+                    int64_t previewCol, int64_t cursorRow = -1, int64_t cursorCol = -1,
+                    DesignScale scale = DesignScale());
 void PaintComputerBoard(DrawingContext& g, const BroadsiderGame* game, int64_t width, int64_t height,
-                        const SmallBoardView& view = {});
+                        const SmallBoardView& view = {}, DesignScale scale = DesignScale());
 
 }  // namespace broadsider

@@ -19,7 +19,7 @@ constexpr qint64 MaxSettingsBytes = 64 * 1024;
 struct SettingRow {
     Setting setting;
     const char* key;
-    bool (*read)(const QString& text, RememberedChoices& into);   // false: the text is no value of it
+    bool (*read)(const QString& text, RememberedChoices& into);  // false: the text is no value of it
     QString (*write)(const RememberedChoices& from);
 };
 
@@ -37,12 +37,33 @@ bool ReadFlag(const QString& text, bool& into) {
 
 QString FlagText(bool flag) { return flag ? QStringLiteral("true") : QStringLiteral("false"); }
 
+// No window is larger than Qt's largest widget side.
+constexpr int MostWindowSide = 16777215;
+
+// "960x763": a width and a height, each a whole number from 1 up to the largest side.
+bool ReadWindowSize(const QString& text, RememberedChoices& into) {
+    const QStringList sides = text.split(QLatin1Char('x'));
+    if (sides.size() != 2) return false;
+    bool wide = false;
+    bool tall = false;
+    const int width = sides[0].toInt(&wide);
+    const int height = sides[1].toInt(&tall);
+    if (!wide || !tall || width < 1 || height < 1 || width > MostWindowSide || height > MostWindowSide) return false;
+    into.windowSize = QSize(width, height);
+    return true;
+}
+
+QString WindowSizeText(const RememberedChoices& from) {
+    return QStringLiteral("%1x%2").arg(from.windowSize.width()).arg(from.windowSize.height());
+}
+
 const SettingRow SettingRows[] = {
     {Setting::Opponent, "duel/opponent", ReadOpponent,
      [](const RememberedChoices& from) { return QString::fromLatin1(WordFor(from.opponent)); }},
     {Setting::ShowMyFleet, "duel/showMyFleet",
      [](const QString& text, RememberedChoices& into) { return ReadFlag(text, into.showMyFleet); },
      [](const RememberedChoices& from) { return FlagText(from.showMyFleet); }},
+    {Setting::WindowSize, "window/size", ReadWindowSize, WindowSizeText},
 };
 
 // Whether the file is one to read: a missing file is a first run and says nothing.
@@ -50,14 +71,16 @@ bool IsReadable(const QString& path) {
     const QFileInfo file(path);
     if (!file.exists()) return false;
     if (file.isFile() && file.size() <= MaxSettingsBytes) return true;
-    qCWarning(lcSettings).noquote() << "ignoring the settings in" << path << "(not a settings file); using the defaults";
+    qCWarning(lcSettings).noquote() << "ignoring the settings in" << path
+                                    << "(not a settings file); using the defaults";
     return false;
 }
 
 bool ReportProblem(const QSettings& file, const char* doing) {
     if (file.status() == QSettings::NoError) return false;
     const char* problem = file.status() == QSettings::FormatError ? "it is not in INI format" : "it cannot be accessed";
-    qCWarning(lcSettings).noquote() << "cannot" << doing << "the settings in" << file.fileName() << "because" << problem;
+    qCWarning(lcSettings).noquote() << "cannot" << doing << "the settings in" << file.fileName() << "because"
+                                    << problem;
     return true;
 }
 

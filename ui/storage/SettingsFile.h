@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include "engine/Opponents.h"
@@ -11,10 +12,11 @@ namespace broadsider {
 struct RememberedChoices {
     Opponent opponent = Opponent::Standard;
     bool showMyFleet = false;
+    QSize windowSize;  // the main window's client area as the player left it; invalid: none
 };
 
 // Which of the choices a change concerns.
-enum class Setting { Opponent, ShowMyFleet };
+enum class Setting { Opponent, ShowMyFleet, WindowSize };
 
 // The settings file (INI). A file that is missing, cannot be read, or was broken by hand
 // gives the choices above, with a line in the log; a value it does not understand gives

@@ -7,13 +7,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "FittedFont.h"
 
 namespace broadsider {
 
 namespace {
 
-constexpr qreal CaptionMargin = 4;        // free space between the caption and the border, each side
-constexpr qreal SmallestCaptionPoints = 7;
+constexpr qreal CaptionMargin = 4;  // free space between the caption and the border, each side
 constexpr qreal FocusFrameWidth = 2;
 
 // The largest rectangle within `logical` whose edges fall on whole device pixels.
@@ -30,17 +32,27 @@ CustomButton::CustomButton(const QString& caption, const ButtonColors& colors, Q
     : QAbstractButton(parent), mColors(colors) {
     setText(caption);
     setFocusPolicy(Qt::TabFocus);
-    setAttribute(Qt::WA_Hover);   // repaint on entering and leaving, for the hover face
+    setAttribute(Qt::WA_Hover);  // repaint on entering and leaving, for the hover face
     QFont captionFont = font();
-    captionFont.setPointSize(CaptionPointSize);
     captionFont.setBold(true);
     setFont(captionFont);
+    SetScale(DesignScale());
     connect(this, &QAbstractButton::clicked, this, &CustomButton::Pressed);
+}
+
+void CustomButton::SetScale(DesignScale scale) {
+    mScale = scale;
+    QFont captionFont = font();
+    captionFont.setPointSizeF(scale.Points(CaptionPointSize));
+    setFont(captionFont);
+    update();
 }
 
 QSize CustomButton::sizeHint() const {
     const QSizeF caption = QFontMetricsF(font()).size(Qt::TextSingleLine, text());
-    return QSize(qCeil(caption.width() + 2 * (CaptionMargin + CornerArc)), qCeil(caption.height() + 2 * CaptionMargin));
+    const qreal margin = mScale.Factor() * CaptionMargin;
+    const qreal arc = mScale.Factor() * CornerArc;
+    return QSize(qCeil(caption.width() + 2 * (margin + arc)), qCeil(caption.height() + 2 * margin));
 }
 
 CustomButton::Look CustomButton::CurrentLook() const {
@@ -50,23 +62,14 @@ CustomButton::Look CustomButton::CurrentLook() const {
     return {mColors.face, mColors.border, mColors.caption};
 }
 
-// The caption keeps its 12 points whenever it fits; a caption too wide for the button
-// (the system font may be wider than the one the layout was made for) is drawn smaller
-// instead of being cut off. The result is kept until the caption, font or width change.
+// The caption keeps its 12 points (at the window's scale) whenever it fits; a caption too
+// wide for the button (the system font may be wider than the one the layout was made
+// for) is drawn smaller instead of being cut off. The result is kept until the caption,
+// font or width change.
 const QFont& CustomButton::CaptionFontFitting(qreal width) {
     if (mFitted.width == width && mFitted.caption == text() && mFitted.designed == font()) return mFitted.font;
-    QFont fitted = font();
-    const qreal naturalWidth = QFontMetricsF(fitted).horizontalAdvance(text());
-    if (naturalWidth > width) {
-        // Text grows about in step with its point size, so start from that estimate.
-        qreal points = std::max(SmallestCaptionPoints, std::floor(2 * fitted.pointSizeF() * width / naturalWidth) / 2);
-        fitted.setPointSizeF(points);
-        while (points > SmallestCaptionPoints && QFontMetricsF(fitted).horizontalAdvance(text()) > width) {
-            points -= 0.5;
-            fitted.setPointSizeF(points);
-        }
-    }
-    mFitted = {width, text(), font(), fitted};
+    const QSizeF room(width, std::numeric_limits<qreal>::max());
+    mFitted = {width, text(), font(), FittedFont(font(), {text()}, room)};
     return mFitted.font;
 }
 
@@ -78,18 +81,19 @@ void CustomButton::paintEvent(QPaintEvent* /*event*/) {
     // The border is a whole number of device pixels wide and runs along whole device
     // pixels, so it stays one sharp line at any device pixel ratio and window position.
     const QTransform toDevice = painter.deviceTransform();
-    const qreal ratio = toDevice.m22();   // device pixels per logical pixel
+    const qreal ratio = toDevice.m22();  // device pixels per logical pixel
     const qreal borderWidth = std::max<qreal>(1, std::round(ratio)) / ratio;
     const QRectF outline = SnappedToDevicePixels(QRectF(rect()), toDevice);
     const QRectF frame = outline.adjusted(borderWidth / 2, borderWidth / 2, -borderWidth / 2, -borderWidth / 2);
-    const qreal radius = CornerArc / 2;
+    const qreal radius = mScale.Factor() * CornerArc / 2;
     painter.setPen(QPen(look.border, borderWidth));
     painter.setBrush(look.face);
     painter.drawRoundedRect(frame, radius, radius);
 
     // A pressed caption sinks by one pixel: the faces of both colour sets are one colour.
-    QRectF captionArea = frame.adjusted(CaptionMargin, 0, -CaptionMargin, 0);
-    if (isDown()) captionArea.translate(0, 1);
+    const qreal margin = mScale.Factor() * CaptionMargin;
+    QRectF captionArea = frame.adjusted(margin, 0, -margin, 0);
+    if (isDown()) captionArea.translate(0, static_cast<qreal>(mScale.PixelsAtLeastOne(1)));
     painter.setFont(CaptionFontFitting(captionArea.width()));
     painter.setPen(look.caption);
     painter.drawText(captionArea, Qt::AlignCenter | Qt::TextSingleLine, text());

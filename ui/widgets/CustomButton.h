@@ -3,11 +3,13 @@
 #include <QAbstractButton>
 
 #include "ButtonColors.h"
+#include "ui/render/DesignScale.h"
 
 namespace broadsider {
 
 // A push button drawn entirely in code: a rounded face with a one-pixel border and a
-// bold 12-point caption in the colours of its ButtonColors. It takes the keyboard focus
+// bold 12-point caption in the colours of its ButtonColors; the caption, its margins and
+// the corners follow the window's design scale. It takes the keyboard focus
 // from Tab only, showing a frame in the system focus colour, and is pressed by Space,
 // Return or Enter; a click leaves the focus (and the R key) where it was.
 class CustomButton : public QAbstractButton {
@@ -15,11 +17,13 @@ class CustomButton : public QAbstractButton {
 
 public:
     static constexpr int CaptionPointSize = 12;
-    static constexpr qreal CornerArc = 8;   // width and height of the arc that rounds each corner
+    static constexpr qreal CornerArc = 8;  // width and height of the arc that rounds each corner
 
     CustomButton(const QString& caption, const ButtonColors& colors, QWidget* parent = nullptr);
 
     const ButtonColors& Colors() const { return mColors; }
+    DesignScale Scale() const { return mScale; }
+    void SetScale(DesignScale scale);
 
     QSize sizeHint() const override;
 
@@ -32,7 +36,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    struct Look { QColor face, border, caption; };
+    struct Look {
+        QColor face, border, caption;
+    };
     Look CurrentLook() const;
     const QFont& CaptionFontFitting(qreal width);
 
@@ -44,6 +50,7 @@ private:
     };
 
     ButtonColors mColors;
+    DesignScale mScale;
     FittedCaption mFitted;
 };
 
