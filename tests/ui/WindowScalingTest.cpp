@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QStyleOptionComboBox>
 #include <QTest>
 
@@ -224,6 +225,30 @@ RememberedChoices WithWindowSize(const QSize& size) {
     RememberedChoices choices;
     choices.windowSize = size;
     return choices;
+}
+
+// Every size the client area is given as the window first shows, on a screen with room
+// for the design size.
+class ClientSizes : public QObject {
+public:
+    std::vector<QSize> sizes;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) sizes.push_back(static_cast<QResizeEvent*>(event)->size());
+        return false;
+    }
+};
+
+// Laid out at another scale first, the window would measure and load its fonts twice
+// before its first paint.
+TEST(WindowScaling, OpensStraightAtItsSizeWithNoOtherScaleBefore) {
+    ScaledWindow shown;
+    ClientSizes seen;
+    shown.window.centralWidget()->installEventFilter(&seen);
+    shown.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+    for (const QSize& size : seen.sizes) EXPECT_EQ(size, Design) << size.width() << "x" << size.height();
 }
 
 TEST(WindowScaling, ARememberedSizeIsUsedWhereItFitsTheScreen) {

@@ -242,6 +242,10 @@ QSize winMain::OpeningSize(const QRect& available, const QMargins& frame) {
     return mOpeningClientSize + menuBar;
 }
 
+QSize winMain::sizeHint() const {
+    return ClientSize + QSize(0, menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0);
+}
+
 // A size the player chose is remembered for the next run; one the window opened at is not.
 void winMain::RememberSize() {
     const QSize client = centralWidget()->size();

@@ -82,6 +82,11 @@ public:
     // smallest scale.
     QSize OpeningSize(const QRect& available, const QMargins& frame);
 
+    // The design size with the menu bar. Qt sizes a window from its hint as it first shows
+    // it, before it is placed at its opening size; without one, the content would first be
+    // laid out, fonts and all, at the smallest scale.
+    QSize sizeHint() const override;
+
     // Starts a new game of the board size and mode in these rows of the two popups, which
     // then show them, as New Game does with the rows chosen; a row that is not in its
     // popup stands for the opening one.

@@ -96,13 +96,18 @@ void ScaledLayout::SetDesignPoints(QWidget& control, double points) {
     }
 }
 
-void ScaledLayout::Apply() {
-    const double scale = ScaleToFill(mSurface.size(), mDesign, mSmallest);
+ScaledLayout::Fit ScaledLayout::FitFor(const QSize& surface) const {
+    const double scale = ScaleToFill(surface, mDesign, mSmallest);
     const QSize content = ScaledSize(mDesign, scale);
-    mOrigin = QPoint(std::max(0, (mSurface.width() - content.width()) / 2),
-                     std::max(0, (mSurface.height() - content.height()) / 2));
-    const bool changed = scale != mScale;
-    mScale = scale;
+    return {scale, QPoint(std::max(0, (surface.width() - content.width()) / 2),
+                          std::max(0, (surface.height() - content.height()) / 2))};
+}
+
+void ScaledLayout::Apply() {
+    const Fit fit = FitFor(mSurface.size());
+    const bool changed = fit.scale != mScale;
+    mScale = fit.scale;
+    mOrigin = fit.origin;
     for (const Control& control : mControls) Place(control);
     if (changed && mListener) mListener(Scale());
 }
@@ -117,7 +122,7 @@ void ScaledLayout::Place(const Control& control) const {
             const OneLineTexts shown = TextsOf(widget, rect);
             font = FittedFont(font, shown.texts, shown.room);
         }
-        widget.setFont(font);
+        if (widget.font() != font) widget.setFont(font);  // setting a font, even the same, lays the control out again
     }
     if (control.overflow == Overflow::GrowAboutCentre) {
         const int missing = widget.sizeHint().width() - rect.width();
@@ -127,7 +132,12 @@ void ScaledLayout::Place(const Control& control) const {
 }
 
 bool ScaledLayout::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &mSurface && event->type() == QEvent::Resize) Apply();
+    // A new size that leaves the scale and the content's place as they were changes
+    // nothing: the texts are not measured again.
+    if (watched == &mSurface && event->type() == QEvent::Resize) {
+        const Fit fit = FitFor(mSurface.size());
+        if (fit.scale != mScale || fit.origin != mOrigin) Apply();
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -75,6 +75,13 @@ private:
         Overflow overflow;
     };
 
+    // The scale and the top left corner of the content on a surface of a size.
+    struct Fit {
+        double scale;
+        QPoint origin;
+    };
+
+    Fit FitFor(const QSize& surface) const;
     Control* Find(QWidget& widget);
     void Place(const Control& control) const;
 
