@@ -18,17 +18,13 @@ struct AppIdentity {
     const char* CompanyName;
     const char* VersionText;
     const char* ApplicationName;
-    const char* DesktopFileName;   // the desktop entry, icon and AppStream id
+    const char* DesktopFileName;  // the desktop entry, icon and AppStream id
 };
 
-inline constexpr AppIdentity BroadsiderIdentity{BroadsiderVersion::Major,
-                                                BroadsiderVersion::Minor,
-                                                BroadsiderVersion::Patch,
-                                                BroadsiderVersion::NonRelease,
-                                                ReleaseStage::Final,
-                                                ProgramIdentity::Organisation,
-                                                BroadsiderVersion::Text,
-                                                ProgramIdentity::ApplicationName,
+inline constexpr AppIdentity BroadsiderIdentity{BroadsiderVersion::Major,      BroadsiderVersion::Minor,
+                                                BroadsiderVersion::Patch,      BroadsiderVersion::NonRelease,
+                                                ReleaseStage::Final,           ProgramIdentity::Organisation,
+                                                BroadsiderVersion::Text,       ProgramIdentity::ApplicationName,
                                                 ProgramIdentity::ApplicationId};
 
 // Hands the identity to the toolkit: organisation and application name, version, and

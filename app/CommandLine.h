@@ -19,9 +19,9 @@ struct ChosenGame {
 
 // How the session starts, as the command line asks.
 struct StartOptions {
-    std::optional<ChosenGame> game;   // without one, the window opens on its medium duel
-    std::optional<uint64_t> seed;     // without one, the games are unpredictable
-    std::optional<Opponent> opponent;   // for this run only; without one, the remembered opponent
+    std::optional<ChosenGame> game;    // without one, the window opens on its medium duel
+    std::optional<uint64_t> seed;      // without one, the games are unpredictable
+    std::optional<Opponent> opponent;  // for this run only; without one, the remembered opponent
 };
 
 // A command line that starts no game: what to print, and the program's exit status.

@@ -13,7 +13,7 @@ namespace {
 
 struct ScaleVariable {
     const char* name;
-    bool list;   // of screens' factors
+    bool list;  // of screens' factors
     const char* fallback;
 };
 

@@ -34,7 +34,7 @@ QString Escape(char32_t character) {
 
 struct Shown {
     QString text;
-    qsizetype characters;   // in the whole value
+    qsizetype characters;  // in the whole value
     bool cut;
 };
 

@@ -46,13 +46,13 @@ QString Reason(const QString& fatal) {
     const QString line = QStringLiteral("%1: cannot open a window: %2\n").arg(TheWatch().program, why);
     std::fputs(line.toLocal8Bit().constData(), stderr);
     std::fflush(stdout);
-    std::_Exit(NoWindowStatus);   // not exit(): the application object is half built
+    std::_Exit(NoWindowStatus);  // not exit(): the application object is half built
 }
 
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) NoWindow(text);
-    TheWatch().held.append({type, QByteArray(context.file), QByteArray(context.function),
-                            QByteArray(context.category), context.line, text});
+    TheWatch().held.append({type, QByteArray(context.file), QByteArray(context.function), QByteArray(context.category),
+                            context.line, text});
 }
 
 }  // namespace

@@ -6,9 +6,7 @@ namespace broadsider {
 
 namespace {
 
-bool IsUsableSide(int64_t side) {
-    return side >= 1 && side <= BroadsiderGame::MaxBoardSide;
-}
+bool IsUsableSide(int64_t side) { return side >= 1 && side <= BroadsiderGame::MaxBoardSide; }
 
 }  // namespace
 
@@ -19,8 +17,7 @@ BroadsiderGame::BroadsiderGame(int64_t rows, int64_t cols, int64_t mode, RandomS
     : BroadsiderGame(rows, cols, static_cast<GameMode>(mode), random) {}
 
 // A mode that is neither puzzle nor duel is kept as it is: such a game has no fleets.
-BroadsiderGame::BroadsiderGame(int64_t rows, int64_t cols, GameMode mode, RandomSource& random)
-    : mRandom(&random) {
+BroadsiderGame::BroadsiderGame(int64_t rows, int64_t cols, GameMode mode, RandomSource& random) : mRandom(&random) {
     // A side that no board can have leaves the game without cells rather than with a
     // board nobody could show or afford.
     const bool usable = IsUsableSide(rows) && IsUsableSide(cols);
@@ -60,13 +57,11 @@ void BroadsiderGame::SetUpBoard(int64_t rows, int64_t cols) {
 
 void BroadsiderGame::InitializeShipSizes() {
     mPlayerShipSizes.clear();
-    if (!HasCells()) return;   // a board without cells has no fleet to place
+    if (!HasCells()) return;  // a board without cells has no fleet to place
     mPlayerShipSizes = FleetsForRows(mRows).duelFleet;
 }
 
-bool BroadsiderGame::HasCells() const {
-    return mRows > 0 && mCols > 0;
-}
+bool BroadsiderGame::HasCells() const { return mRows > 0 && mCols > 0; }
 
 bool BroadsiderGame::IsShipCell(const std::vector<bool>& fleet, int64_t row, int64_t col) const {
     return IsOnBoard(row, col) && fleet[static_cast<std::size_t>(GetIndex(row, col))];
@@ -76,13 +71,9 @@ const std::vector<bool>& BroadsiderGame::FleetGrid(bool useSolution) const {
     return useSolution ? mSolutionGrid : mComputerShips;
 }
 
-const std::vector<bool>& BroadsiderGame::SearchedFleet() const {
-    return FleetGrid(mGameMode == GameMode::Puzzle);
-}
+const std::vector<bool>& BroadsiderGame::SearchedFleet() const { return FleetGrid(mGameMode == GameMode::Puzzle); }
 
-int64_t BroadsiderGame::Draw(int64_t low, int64_t high) {
-    return DrawWithin(*mRandom, low, high);
-}
+int64_t BroadsiderGame::Draw(int64_t low, int64_t high) { return DrawWithin(*mRandom, low, high); }
 
 // Queries
 
@@ -116,13 +107,10 @@ ShotMark BroadsiderGame::ComputerMarkAt(int64_t row, int64_t col) const {
     return mComputerGrid[static_cast<std::size_t>(GetIndex(row, col))];
 }
 
-bool BroadsiderGame::HasShipAt(int64_t row, int64_t col) const {
-    return IsShipCell(mSolutionGrid, row, col);
-}
+bool BroadsiderGame::HasShipAt(int64_t row, int64_t col) const { return IsShipCell(mSolutionGrid, row, col); }
 
 bool BroadsiderGame::HasShipToPlace() const {
-    return mGameState == GameState::Placement &&
-           mCurrentShipIndex < static_cast<int64_t>(mPlayerShipSizes.size());
+    return mGameState == GameState::Placement && mCurrentShipIndex < static_cast<int64_t>(mPlayerShipSizes.size());
 }
 
 std::string BroadsiderGame::GetCurrentShipName() const {
@@ -133,13 +121,9 @@ int64_t BroadsiderGame::GetCurrentShipSize() const {
     return HasShipToPlace() ? mPlayerShipSizes[static_cast<std::size_t>(mCurrentShipIndex)] : 0;
 }
 
-const std::vector<int64_t>& BroadsiderGame::GetPlayerShipSizes() const {
-    return mPlayerShipSizes;
-}
+const std::vector<int64_t>& BroadsiderGame::GetPlayerShipSizes() const { return mPlayerShipSizes; }
 
-std::string BroadsiderGame::GetShipNameBySize(int64_t size) const {
-    return GetShipName(size);
-}
+std::string BroadsiderGame::GetShipNameBySize(int64_t size) const { return GetShipName(size); }
 
 std::string BroadsiderGame::GetShipName(int64_t size) const { return ShipName(size); }
 

@@ -35,7 +35,7 @@ class BroadsiderGame {
 public:
     static constexpr int64_t MaxBoardSide = ShotRecord::MaxSide;
 
-    BroadsiderGame(int64_t rows, int64_t cols, int64_t mode);   // draws from SharedRandom()
+    BroadsiderGame(int64_t rows, int64_t cols, int64_t mode);  // draws from SharedRandom()
     BroadsiderGame(int64_t rows, int64_t cols, int64_t mode, RandomSource& random);
     BroadsiderGame(int64_t rows, int64_t cols, GameMode mode, RandomSource& random);
     // A logic puzzle in play: its solution hidden, its givens uncovered in the human's
@@ -94,18 +94,18 @@ public:
     GameState Phase() const;
     Turn WhoseTurn() const;
     Orientation NextShipOrientation() const;
-    ShotMark MarkAt(int64_t row, int64_t col) const;           // the human's record
-    ShotMark ComputerMarkAt(int64_t row, int64_t col) const;   // the computer's record
+    ShotMark MarkAt(int64_t row, int64_t col) const;          // the human's record
+    ShotMark ComputerMarkAt(int64_t row, int64_t col) const;  // the computer's record
 
     // Logic puzzles. Every game not made from a LogicPuzzle is Random and has no givens.
     PuzzleKind Kind() const;
-    bool IsGiven(int64_t row, int64_t col) const;   // uncovered from the start; false off the board
-    bool SolutionShown() const;                     // Show Solution was used: the player gave up
+    bool IsGiven(int64_t row, int64_t col) const;  // uncovered from the start; false off the board
+    bool SolutionShown() const;                    // Show Solution was used: the player gave up
 
     // The player's notes on the main board: a mark on an untouched cell of the human's
     // record, while the game is played, for water the player has worked out. A mark
     // reveals nothing and is not a shot; a cell that gets uncovered loses its mark.
-    bool ToggleWaterMark(int64_t row, int64_t col);   // false, and nothing changes, where no mark can go
+    bool ToggleWaterMark(int64_t row, int64_t col);  // false, and nothing changes, where no mark can go
     bool HasWaterMark(int64_t row, int64_t col) const;
 
 private:
@@ -176,30 +176,28 @@ private:
     std::vector<int64_t> mColClues;
     Opponent mOpponent = Opponent::Standard;
     int64_t mCols = 0;
-    std::vector<ShotMark> mComputerGrid;    // the computer's shots at the human
-    std::vector<bool> mComputerShips;       // the computer's fleet
-    std::vector<bool> mGivenCells;          // a logic puzzle's givens
+    std::vector<ShotMark> mComputerGrid;  // the computer's shots at the human
+    std::vector<bool> mComputerShips;     // the computer's fleet
+    std::vector<bool> mGivenCells;        // a logic puzzle's givens
     int64_t mCurrentShipIndex = 0;
     Turn mCurrentTurn = Turn::Human;
     GameMode mGameMode = GameMode::Puzzle;
     GameState mGameState = GameState::Placement;
-    std::vector<ShotMark> mPlayerGrid;      // the human's shots or reveals
+    std::vector<ShotMark> mPlayerGrid;  // the human's shots or reveals
     std::vector<int64_t> mPlayerShipSizes;
     std::vector<int64_t> mRowClues;
     int64_t mRows = 0;
     Orientation mShipOrientation = Orientation::Horizontal;
     PuzzleKind mPuzzleKind = PuzzleKind::Random;
     bool mSolutionShown = false;
-    std::vector<bool> mWaterMarks;          // the player's notes on the human's record
-    std::vector<bool> mSolutionGrid;        // puzzle: the hidden fleet; duel: the human's fleet
+    std::vector<bool> mWaterMarks;    // the player's notes on the human's record
+    std::vector<bool> mSolutionGrid;  // puzzle: the hidden fleet; duel: the human's fleet
 
-    RandomSource* mRandom;                  // every draw of this game; not owned
+    RandomSource* mRandom;  // every draw of this game; not owned
 };
 
 // Inline: the census and the placement call these for every cell they look at.
-inline int64_t BroadsiderGame::GetIndex(int64_t row, int64_t col) const {
-    return row * mCols + col;
-}
+inline int64_t BroadsiderGame::GetIndex(int64_t row, int64_t col) const { return row * mCols + col; }
 
 inline bool BroadsiderGame::IsOnBoard(int64_t row, int64_t col) const {
     return row >= 0 && row < mRows && col >= 0 && col < mCols;

@@ -32,7 +32,7 @@ public:
         return *this;
     }
 
-    CellBits Common(const CellBits& other) const { return CellBits(mBits & other.mBits); }   // in both
+    CellBits Common(const CellBits& other) const { return CellBits(mBits & other.mBits); }  // in both
     CellBits Without(const CellBits& other) const { return CellBits(mBits & ~other.mBits); }
     CellBits Complement() const { return CellBits(~mBits); }
 

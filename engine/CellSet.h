@@ -23,9 +23,7 @@ public:
     int64_t Count() const { return BitsIn(mWords[0]) + BitsIn(mWords[1]); }
 
     // The lowest index in the set; the set must not be empty.
-    int64_t First() const {
-        return mWords[0] != 0 ? __builtin_ctzll(mWords[0]) : 64 + __builtin_ctzll(mWords[1]);
-    }
+    int64_t First() const { return mWords[0] != 0 ? __builtin_ctzll(mWords[0]) : 64 + __builtin_ctzll(mWords[1]); }
 
     // Every index moved by offset (positive: towards higher indices); indices that leave
     // 0..Capacity-1 are dropped.
@@ -64,9 +62,7 @@ public:
     }
     CellSet& operator|=(const CellSet& other) { return *this = *this | other; }
     CellSet& operator&=(const CellSet& other) { return *this = *this & other; }
-    bool operator==(const CellSet& other) const {
-        return mWords[0] == other.mWords[0] && mWords[1] == other.mWords[1];
-    }
+    bool operator==(const CellSet& other) const { return mWords[0] == other.mWords[0] && mWords[1] == other.mWords[1]; }
     bool operator!=(const CellSet& other) const { return !(*this == other); }
 
     constexpr CellSet() = default;

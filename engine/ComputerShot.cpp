@@ -15,7 +15,7 @@ ComputerShot BroadsiderGame::FireComputerShot() {
 
     const ShotRecord record(mRows, mCols, mComputerGrid);
     const std::optional<Cell> target = MakeTargeting(mOpponent)->ChooseTarget(record, mPlayerShipSizes, *mRandom);
-    if (!target) return {};   // in play a ship cell not yet hit is always untouched, so this cannot happen
+    if (!target) return {};  // in play a ship cell not yet hit is always untouched, so this cannot happen
 
     const auto index = static_cast<std::size_t>(GetIndex(target->row, target->col));
     const bool ship = mSolutionGrid[index];

@@ -23,13 +23,11 @@ int64_t BroadsiderGame::GetFoundShipsCount() const {
 }
 
 int64_t BroadsiderGame::GetTotalShipCountBySize(int64_t size) const {
-    return mGameMode == GameMode::Puzzle ? GetTotalShipCountBySizePuzzle(size)
-                                         : GetTotalShipCountBySizeTwoPlayer(size);
+    return mGameMode == GameMode::Puzzle ? GetTotalShipCountBySizePuzzle(size) : GetTotalShipCountBySizeTwoPlayer(size);
 }
 
 int64_t BroadsiderGame::GetFoundShipCountBySize(int64_t size) const {
-    return mGameMode == GameMode::Puzzle ? GetFoundShipCountBySizePuzzle(size)
-                                         : GetFoundShipCountBySizeTwoPlayer(size);
+    return mGameMode == GameMode::Puzzle ? GetFoundShipCountBySizePuzzle(size) : GetFoundShipCountBySizeTwoPlayer(size);
 }
 
 int64_t BroadsiderGame::GetTotalShipsCountPuzzle() const { return CountShips(SolutionFleet, AnySize); }
@@ -37,13 +35,9 @@ int64_t BroadsiderGame::GetTotalShipsCountTwoPlayer() const { return CountShips(
 int64_t BroadsiderGame::GetFoundShipsCountPuzzle() const { return CountFoundShips(SolutionFleet); }
 int64_t BroadsiderGame::GetFoundShipsCountTwoPlayer() const { return CountFoundShips(ComputerFleet); }
 
-int64_t BroadsiderGame::GetTotalShipCountBySizePuzzle(int64_t size) const {
-    return CountShips(SolutionFleet, size);
-}
+int64_t BroadsiderGame::GetTotalShipCountBySizePuzzle(int64_t size) const { return CountShips(SolutionFleet, size); }
 
-int64_t BroadsiderGame::GetTotalShipCountBySizeTwoPlayer(int64_t size) const {
-    return CountShips(ComputerFleet, size);
-}
+int64_t BroadsiderGame::GetTotalShipCountBySizeTwoPlayer(int64_t size) const { return CountShips(ComputerFleet, size); }
 
 int64_t BroadsiderGame::GetFoundShipCountBySizePuzzle(int64_t size) const {
     return CountFoundShipsOfSize(SolutionFleet, size);
@@ -63,8 +57,8 @@ int64_t BroadsiderGame::ScanFleet(bool useSolution, bool startsOnHitsOnly, const
     for (int64_t row = 0; row < mRows; ++row) {
         for (int64_t col = 0; col < mCols; ++col) {
             const auto index = static_cast<std::size_t>(GetIndex(row, col));
-            const bool isStart = !visited[index] && fleet[index] &&
-                                 (!startsOnHitsOnly || mPlayerGrid[index] == ShotMark::Hit);
+            const bool isStart =
+                !visited[index] && fleet[index] && (!startsOnHitsOnly || mPlayerGrid[index] == ShotMark::Hit);
             if (isStart && step(row, col, visited)) ++count;
         }
     }

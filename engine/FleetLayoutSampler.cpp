@@ -43,9 +43,7 @@ struct Moments {
     }
 };
 
-double Clamped(double value, double limit) {
-    return std::max(-limit, std::min(limit, value));
-}
+double Clamped(double value, double limit) { return std::max(-limit, std::min(limit, value)); }
 
 }  // namespace
 
@@ -173,8 +171,8 @@ std::optional<std::vector<bool>> FleetLayoutSampler::DrawCells(RandomSource& ran
             const double* after = &mTable[static_cast<std::size_t>(index + 1) * windows];
             const double water = after[Next(window, false)];
             const double shipWeight = WeightOf(occupation) * after[Next(window, true)];
-            const double draw = std::ldexp(static_cast<double>(random.InRange(0, (int64_t{1} << FractionBits) - 1)),
-                                           -FractionBits);
+            const double draw =
+                std::ldexp(static_cast<double>(random.InRange(0, (int64_t{1} << FractionBits) - 1)), -FractionBits);
             ship = draw * (water + shipWeight) >= water;
         }
         if (ship) {

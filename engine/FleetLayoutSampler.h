@@ -34,9 +34,9 @@ public:
 
 private:
     enum class Occupation : uint8_t {
-        Forbidden,   // the cell would meet a ship cell at a corner, or join two runs
-        Extends,     // the cell lengthens the run to its left or above
-        Starts,      // the cell starts a ship
+        Forbidden,  // the cell would meet a ship cell at a corner, or join two runs
+        Extends,    // the cell lengthens the run to its left or above
+        Starts,     // the cell starts a ship
     };
 
     // What the pass knows when it reaches a cell: the cells of the row above from the
@@ -46,7 +46,7 @@ private:
     static_assert(MaxLogicPuzzleSide + 1 < 32, "a window holds a row and a cell");
 
     Occupation Occupy(int64_t index, Window window) const;
-    Occupation OccupationOf(int64_t index, Window window) const;   // from the table Occupy fills
+    Occupation OccupationOf(int64_t index, Window window) const;  // from the table Occupy fills
     void FillOccupations();
     Window Next(Window window, bool ship) const { return ((window << 1) | (ship ? 1U : 0U)) & mWindowMask; }
     double WeightOf(Occupation occupation) const;
@@ -56,14 +56,14 @@ private:
     std::optional<std::vector<PlacedShip>> FleetIn(const std::vector<bool>& cells) const;
 
     int64_t mSide = 0;
-    std::vector<int64_t> mFleet;   // ascending
+    std::vector<int64_t> mFleet;  // ascending
     int64_t mFleetCells = 0;
     bool mUsable = false;
     Window mWindowMask = 0;
     double mCellWeight = 1;
     double mShipWeight = 1;
-    std::vector<Occupation> mOccupations;   // [index * windows + window]
-    std::vector<double> mTable;    // [index * windows + window]: the weight of all ways to fill the cells from index on
+    std::vector<Occupation> mOccupations;  // [index * windows + window]
+    std::vector<double> mTable;  // [index * windows + window]: the weight of all ways to fill the cells from index on
 };
 
 }  // namespace broadsider

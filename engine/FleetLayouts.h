@@ -11,8 +11,8 @@ namespace broadsider {
 // Over the layouts of the whole fleet that agree with a shot record (every hit covered,
 // no ship on water, no two ships touching), how much of them has a ship on each cell.
 struct LayoutTally {
-    double total = 0;              // the layouts, or the summed weight of the sampled ones
-    std::vector<double> onCell;    // by cell: the part of total with a ship on that cell
+    double total = 0;            // the layouts, or the summed weight of the sampled ones
+    std::vector<double> onCell;  // by cell: the part of total with a ship on that cell
 };
 
 // Every layout, counted exactly; none when that takes more than stepBudget ships placed.

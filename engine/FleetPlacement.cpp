@@ -39,8 +39,7 @@ PlacementResult BroadsiderGame::PlaceNextShip(int64_t row, int64_t col) {
 
 void BroadsiderGame::ToggleShipOrientation() {
     if (mGameState != GameState::Placement || !HasCells()) return;
-    mShipOrientation = mShipOrientation == Orientation::Horizontal ? Orientation::Vertical
-                                                                   : Orientation::Horizontal;
+    mShipOrientation = mShipOrientation == Orientation::Horizontal ? Orientation::Vertical : Orientation::Horizontal;
 }
 
 void BroadsiderGame::ResetShipPlacement() {
@@ -81,13 +80,9 @@ void BroadsiderGame::PlaceComputerShip(int64_t row, int64_t col, int64_t size, b
     SetShipCells(mComputerShips, row, col, size, horizontal);
 }
 
-void BroadsiderGame::PlaceShipRandomly(int64_t size) {
-    PlaceRandomlyInto(mSolutionGrid, size);
-}
+void BroadsiderGame::PlaceShipRandomly(int64_t size) { PlaceRandomlyInto(mSolutionGrid, size); }
 
-void BroadsiderGame::PlaceComputerShipRandomly(int64_t size) {
-    PlaceRandomlyInto(mComputerShips, size);
-}
+void BroadsiderGame::PlaceComputerShipRandomly(int64_t size) { PlaceRandomlyInto(mComputerShips, size); }
 
 void BroadsiderGame::GenerateComputerShips() {
     std::fill(mComputerShips.begin(), mComputerShips.end(), false);
@@ -114,8 +109,7 @@ bool BroadsiderGame::HasRoomFor(const std::vector<bool>& fleet, int64_t row, int
     return true;
 }
 
-void BroadsiderGame::SetShipCells(std::vector<bool>& fleet, int64_t row, int64_t col, int64_t size,
-                                  bool horizontal) {
+void BroadsiderGame::SetShipCells(std::vector<bool>& fleet, int64_t row, int64_t col, int64_t size, bool horizontal) {
     for (int64_t i = 0; i < size; ++i) {
         const Cell cell = ShipCell(row, col, i, horizontal);
         fleet[static_cast<std::size_t>(GetIndex(cell.row, cell.col))] = true;
@@ -125,7 +119,7 @@ void BroadsiderGame::SetShipCells(std::vector<bool>& fleet, int64_t row, int64_t
 // Up to MaxPlacementAttempts random anchors and orientations; a ship that finds no room
 // is left out.
 void BroadsiderGame::PlaceRandomlyInto(std::vector<bool>& fleet, int64_t size) {
-    if (!HasCells()) return;   // no anchor to draw
+    if (!HasCells()) return;  // no anchor to draw
     for (int64_t attempts = 0; attempts < MaxPlacementAttempts; ++attempts) {
         const int64_t row = Draw(0, mRows - 1);
         const int64_t col = Draw(0, mCols - 1);

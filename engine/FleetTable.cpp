@@ -28,7 +28,8 @@ const std::vector<BoardFleets>& FleetTable() {
 
 const BoardFleets& FleetsForRows(int64_t rows) {
     const std::vector<BoardFleets>& table = FleetTable();
-    const auto board = std::find_if(table.begin(), table.end(), [rows](const BoardFleets& b) { return rows <= b.side; });
+    const auto board =
+        std::find_if(table.begin(), table.end(), [rows](const BoardFleets& b) { return rows <= b.side; });
     return board != table.end() ? *board : table.back();
 }
 

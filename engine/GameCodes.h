@@ -7,8 +7,8 @@
 namespace broadsider {
 
 enum class GameMode : int64_t {
-    Puzzle = 0,           // solitaire with row and column clues
-    VersusComputer = 1,   // the human against the computer
+    Puzzle = 0,          // solitaire with row and column clues
+    VersusComputer = 1,  // the human against the computer
 };
 
 // A puzzle's fleet: laid out at random, or a logic puzzle's, which reasoning alone solves.
@@ -18,10 +18,10 @@ enum class PuzzleKind {
 };
 
 enum class GameState : int64_t {
-    Placement = 0,   // the human places the fleet (duel only)
+    Placement = 0,  // the human places the fleet (duel only)
     Playing = 1,
     PlayerWon = 2,
-    ComputerWon = 3,   // duel only
+    ComputerWon = 3,  // duel only
 };
 
 enum class Turn : int64_t {
@@ -38,9 +38,9 @@ enum class Orientation : int64_t {
 // The mark of a cell in a shot record.
 enum class ShotMark : int64_t {
     Untouched = 0,
-    Miss = 1,       // fired at or uncovered, no ship
-    Revealed = 2,   // a ship cell shown by Show Solution
-    Hit = 3,        // fired at or uncovered, ship
+    Miss = 1,      // fired at or uncovered, no ship
+    Revealed = 2,  // a ship cell shown by Show Solution
+    Hit = 3,       // fired at or uncovered, ship
 };
 
 // The integer that stands for a code in the game's public queries.

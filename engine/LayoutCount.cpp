@@ -20,7 +20,9 @@ struct FreeShipStart {
 class LayoutCounter {
 public:
     LayoutCounter(const ShipPlacements& placements, int64_t stepBudget)
-        : mPlacements(placements), mLayout(placements), mFreeStart(placements.Classes().size()),
+        : mPlacements(placements),
+          mLayout(placements),
+          mFreeStart(placements.Classes().size()),
           mStepsLeft(stepBudget) {
         mTally.onCell.assign(static_cast<std::size_t>(placements.CellCount()), 0.0);
     }
@@ -39,9 +41,9 @@ private:
 
     const ShipPlacements& mPlacements;
     PartialLayout mLayout;
-    std::vector<FreeShipStart> mFreeStart;   // by class
+    std::vector<FreeShipStart> mFreeStart;  // by class
     LayoutTally mTally;
-    int64_t mStepsLeft;                      // below 0: the budget is spent and the count abandoned
+    int64_t mStepsLeft;  // below 0: the budget is spent and the count abandoned
 };
 
 // The number of ways to complete the layout being built.

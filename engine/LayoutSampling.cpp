@@ -59,7 +59,7 @@ private:
     QuickRandom mRandom;
     std::vector<PlacementRef> mOptions;
     LayoutTally mTally;
-    double mLogScale = -std::numeric_limits<double>::infinity();   // the tally is kept in units of exp(mLogScale)
+    double mLogScale = -std::numeric_limits<double>::infinity();  // the tally is kept in units of exp(mLogScale)
 };
 
 bool LayoutSampler::CoverHits(PartialLayout& layout, double& logWeight) {

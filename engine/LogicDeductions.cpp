@@ -17,13 +17,11 @@ enum class Step {
 // and is a whole ship or part of one.
 struct Run {
     CellSet cells;
-    CellSet ends;    // the cells that would lengthen it: both ends, or all four sides of a single cell
+    CellSet ends;  // the cells that would lengthen it: both ends, or all four sides of a single cell
     bool straight;
 };
 
-bool IsClosed(const Run& run, const Knowledge& known) {
-    return (run.ends - known.water).Empty();
-}
+bool IsClosed(const Run& run, const Knowledge& known) { return (run.ends - known.water).Empty(); }
 
 Run RunFrom(const PuzzleBoard& board, const CellSet& ships, int64_t start) {
     Run run{CellSet::Of(start), {}, true};
@@ -103,9 +101,9 @@ Step ApplyNoTouching(const PuzzleBoard& board, Knowledge& known) {
 // What the fleet deduction works from: the ships still missing by size and where each
 // size could lie.
 struct FleetState {
-    std::vector<int64_t> missing;                          // index = size
+    std::vector<int64_t> missing;                                    // index = size
     std::vector<std::vector<const CandidatePlacement*>> candidates;  // index = size
-    CellSet finished;                                      // the cells of closed runs
+    CellSet finished;                                                // the cells of closed runs
     std::vector<Run> openRuns;
 };
 
@@ -137,7 +135,7 @@ public:
         : mKnown(known), mFinished(finished), mUnknown(UnknownCells(board, known)) {
         for (int64_t line = 0; line < board.LineCount(); ++line) {
             const int64_t ships = (board.LineCells(line) & known.ship).Count();
-            const int64_t room = std::max(board.Clue(line), ships) - ships;   // a clue already passed leaves none
+            const int64_t room = std::max(board.Clue(line), ships) - ships;  // a clue already passed leaves none
             mRoom.push_back(room);
             if (room <= 0) mFull |= board.LineCells(line);
         }
@@ -154,8 +152,8 @@ private:
     const Knowledge& mKnown;
     const CellSet& mFinished;
     CellSet mUnknown;
-    CellSet mFull;                // cells of lines that have all their ship cells
-    std::vector<int64_t> mRoom;   // per line: ship cells still to find
+    CellSet mFull;               // cells of lines that have all their ship cells
+    std::vector<int64_t> mRoom;  // per line: ship cells still to find
 };
 
 bool FindCandidates(const PuzzleBoard& board, const Knowledge& known, FleetState& fleet) {
@@ -289,7 +287,7 @@ public:
 private:
     const PuzzleBoard& mBoard;
     DeductionSet mDirect;
-    CellSet mConsistentShips;   // ship assumptions known to meet no contradiction
+    CellSet mConsistentShips;  // ship assumptions known to meet no contradiction
     CellSet mConsistentWater;
 };
 

@@ -15,8 +15,8 @@ struct Knowledge {
 };
 
 enum class Consistency {
-    Consistent,      // no contradiction met (which is not to say there is a solution)
-    Contradiction,   // what is known cannot all hold
+    Consistent,     // no contradiction met (which is not to say there is a solution)
+    Contradiction,  // what is known cannot all hold
 };
 
 // The givens as knowledge; a contradiction when two of them disagree about a cell.

@@ -11,13 +11,9 @@ bool IsOnBoard(int64_t side, const Cell& cell) {
     return cell.row >= 0 && cell.row < side && cell.col >= 0 && cell.col < side;
 }
 
-std::size_t IndexOf(int64_t side, const Cell& cell) {
-    return static_cast<std::size_t>(cell.row * side + cell.col);
-}
+std::size_t IndexOf(int64_t side, const Cell& cell) { return static_cast<std::size_t>(cell.row * side + cell.col); }
 
-bool IsUsableSide(int64_t side) {
-    return side >= 1 && side <= MaxLogicPuzzleSide;
-}
+bool IsUsableSide(int64_t side) { return side >= 1 && side <= MaxLogicPuzzleSide; }
 
 // Checked before any cell of the ship is computed, so that no coordinate overflows.
 bool LiesOnBoard(int64_t side, const PlacedShip& ship) {

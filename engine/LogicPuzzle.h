@@ -22,7 +22,7 @@ enum class CellValue {
 // A cell uncovered at the start of a logic puzzle.
 struct GivenCell {
     Cell cell;
-    CellValue value = CellValue::Unknown;   // Water or Ship
+    CellValue value = CellValue::Unknown;  // Water or Ship
 };
 
 // A ship where it lies; its bow is its left end (horizontal) or top end (vertical).
@@ -36,21 +36,21 @@ struct PlacedShip {
 // ship cells in every row and column, the cells shown at the start, and the solution.
 struct LogicPuzzle {
     int64_t side = 0;
-    std::vector<int64_t> fleet;          // ship sizes, in any order
-    std::vector<int64_t> rowClues;       // top row first
-    std::vector<int64_t> columnClues;    // leftmost column first
+    std::vector<int64_t> fleet;        // ship sizes, in any order
+    std::vector<int64_t> rowClues;     // top row first
+    std::vector<int64_t> columnClues;  // leftmost column first
     std::vector<GivenCell> givens;
-    std::vector<PlacedShip> solution;    // the fleet where it lies; the solver never reads it
+    std::vector<PlacedShip> solution;  // the fleet where it lies; the solver never reads it
 };
 
 // Why a puzzle cannot even be read. A puzzle that reads but has no solution (clues that no
 // fleet can meet, givens that disagree, a fleet too big for the board) is not a fault.
 enum class PuzzleFault {
-    SideOutOfRange,        // below 1 or above MaxLogicPuzzleSide
-    CluesDoNotMatchSide,   // not one clue per row and per column
+    SideOutOfRange,       // below 1 or above MaxLogicPuzzleSide
+    CluesDoNotMatchSide,  // not one clue per row and per column
     GivenOffBoard,
-    GivenWithoutValue,     // a given that is neither water nor ship
-    ShipWithoutCells,      // a fleet size below 1
+    GivenWithoutValue,  // a given that is neither water nor ship
+    ShipWithoutCells,   // a fleet size below 1
 };
 
 std::optional<PuzzleFault> FindFault(const LogicPuzzle& puzzle);

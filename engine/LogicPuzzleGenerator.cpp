@@ -48,8 +48,7 @@ int64_t MostTellingCell(const PuzzleBoard& board, const Knowledge& known, const 
 // Generate, solve, retry: where the deductions stop, a cell they could not decide
 // becomes a given, and they go on from there. They never undo a decision, so going on
 // ends where starting over with all the givens would.
-void AddGivensUntilFinished(const PuzzleBoard& board, const CellSet& ships, LogicPuzzle& puzzle,
-                            RandomSource& random) {
+void AddGivensUntilFinished(const PuzzleBoard& board, const CellSet& ships, LogicPuzzle& puzzle, RandomSource& random) {
     Knowledge known;
     LearnGivens(board, puzzle.givens, known);
     for (Reason(board, known, DeductionSet::All()); !UnknownCells(board, known).Empty();

@@ -13,7 +13,7 @@ namespace broadsider {
 enum class SolutionCount {
     None,
     One,
-    Several,   // two or more: the count stops at two
+    Several,  // two or more: the count stops at two
 };
 
 // The solutions consistent with the clues, the givens, the fleet and the no-touch rule
@@ -68,16 +68,16 @@ private:
 };
 
 enum class DeductionOutcome {
-    Finished,        // every cell decided, and the grid answers the puzzle
-    Stalled,         // the deductions decide nothing more
-    Contradiction,   // the puzzle has no solution: the deductions met one
-    Refused,         // the puzzle has a fault (FindFault); the grid is empty
+    Finished,       // every cell decided, and the grid answers the puzzle
+    Stalled,        // the deductions decide nothing more
+    Contradiction,  // the puzzle has no solution: the deductions met one
+    Refused,        // the puzzle has a fault (FindFault); the grid is empty
 };
 
 struct DeductionResult {
     DeductionOutcome outcome = DeductionOutcome::Refused;
-    std::vector<CellValue> grid;   // row-major, side x side: what was decided when it stopped
-    DeductionSet used;             // the deductions that decided at least one cell
+    std::vector<CellValue> grid;  // row-major, side x side: what was decided when it stopped
+    DeductionSet used;            // the deductions that decided at least one cell
 };
 
 // Applies the allowed deductions to the puzzle's givens until they decide nothing more.

@@ -11,8 +11,8 @@ enum class Opponent { Standard, Strong };
 
 struct OpponentName {
     Opponent opponent;
-    const char* word;      // on the command line, in the settings and the records
-    const char* caption;   // in the menu
+    const char* word;     // on the command line, in the settings and the records
+    const char* caption;  // in the menu
 };
 
 const std::vector<OpponentName>& OpponentNames();

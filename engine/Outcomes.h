@@ -21,14 +21,14 @@ enum class PlacementOutcome {
     NotInPlacementPhase,
     AllShipsAlreadyPlaced,
     InvalidCoordinates,
-    CannotPlaceShip,   // it would touch or overlap a ship, or run off the board
+    CannotPlaceShip,  // it would touch or overlap a ship, or run off the board
     ShipPlaced,
-    AllShipsPlaced,   // the last ship: play begins
+    AllShipsPlaced,  // the last ship: play begins
 };
 
 struct PlacementResult {
     PlacementOutcome outcome = PlacementOutcome::NotInPlacementPhase;
-    int64_t nextShipSize = 0;   // after ShipPlaced: the ship to place next
+    int64_t nextShipSize = 0;  // after ShipPlaced: the ship to place next
 };
 
 inline bool operator==(const PlacementResult& a, const PlacementResult& b) {
@@ -61,7 +61,7 @@ enum class ComputerShotOutcome {
 
 struct ComputerShot {
     ComputerShotOutcome outcome = ComputerShotOutcome::NotComputersTurn;
-    std::optional<Cell> cell;   // where the shot fell; none when it was refused
+    std::optional<Cell> cell;  // where the shot fell; none when it was refused
 };
 
 inline bool operator==(const ComputerShot& a, const ComputerShot& b) {

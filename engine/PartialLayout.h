@@ -32,9 +32,9 @@ struct PartialLayout {
         return uncovered.Lowest();
     }
 
-    CellBits ships;                   // the cells of the ships placed
-    CellBits blocked;                 // the placed ships and every cell beside them
-    std::vector<int64_t> shipsLeft;   // by class
+    CellBits ships;                  // the cells of the ships placed
+    CellBits blocked;                // the placed ships and every cell beside them
+    std::vector<int64_t> shipsLeft;  // by class
 };
 
 }  // namespace broadsider

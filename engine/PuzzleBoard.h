@@ -13,8 +13,8 @@ namespace broadsider {
 struct CandidatePlacement {
     PlacedShip ship;
     CellSet cells;
-    CellSet around;     // the neighbours of its cells, corners included, on the board
-    int64_t axisLine;   // the line (see PuzzleBoard) that holds every cell
+    CellSet around;    // the neighbours of its cells, corners included, on the board
+    int64_t axisLine;  // the line (see PuzzleBoard) that holds every cell
 };
 
 // A logic puzzle as the deductions read it: the board's cells and lines as cell sets, the
@@ -46,8 +46,8 @@ public:
     const std::vector<CandidatePlacement>& PlacementsOfSize(int64_t size) const;
 
     // The neighbours of a set's cells on the board, without the set's own cells.
-    CellSet Sideways(const CellSet& cells) const;     // left and right
-    CellSet Upright(const CellSet& cells) const;      // above and below
+    CellSet Sideways(const CellSet& cells) const;  // left and right
+    CellSet Upright(const CellSet& cells) const;   // above and below
     CellSet Orthogonal(const CellSet& cells) const { return Sideways(cells) | Upright(cells); }
     CellSet Around(const CellSet& cells) const { return (Orthogonal(cells) | Diagonal(cells)) - cells; }
     // The corner neighbours of a set's cells, the set's own cells among them when two of
@@ -67,7 +67,7 @@ private:
     CellSet mLastColumn;
     std::vector<CellSet> mLines;
     std::vector<int64_t> mClues;
-    std::vector<int64_t> mShipsBySize;               // index = size, 0 .. side
+    std::vector<int64_t> mShipsBySize;                         // index = size, 0 .. side
     std::vector<std::vector<CandidatePlacement>> mPlacements;  // index = size, 0 .. side
     int64_t mLongestShip = 0;
     bool mFleetCanFit = true;

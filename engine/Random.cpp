@@ -16,7 +16,7 @@ int64_t DrawWithin(RandomSource& source, int64_t low, int64_t high) {
 
 uint64_t UnpredictableSeed() {
     std::random_device device;
-    return (uint64_t{device()} << 32) ^ uint64_t{device()};
+    return (uint64_t{device()} << 32) ^ uint64_t { device() };
 }
 
 RandomSource& SharedRandom() {

@@ -30,8 +30,8 @@ private:
 // answers outside it, so that no ship or shot can be moved off the board.
 int64_t DrawWithin(RandomSource& source, int64_t low, int64_t high);
 
-uint64_t UnpredictableSeed();   // different on every call, from the system's entropy
+uint64_t UnpredictableSeed();  // different on every call, from the system's entropy
 
-RandomSource& SharedRandom();   // the process-wide generator, seeded unpredictably
+RandomSource& SharedRandom();  // the process-wide generator, seeded unpredictably
 
 }  // namespace broadsider

@@ -7,14 +7,10 @@ namespace broadsider {
 
 namespace {
 
-bool IsShipMark(ShotMark mark) {
-    return mark == ShotMark::Hit || mark == ShotMark::Revealed;
-}
+bool IsShipMark(ShotMark mark) { return mark == ShotMark::Hit || mark == ShotMark::Revealed; }
 
 // Anything fired at that showed no ship is water.
-bool IsWaterMark(ShotMark mark) {
-    return mark != ShotMark::Untouched && !IsShipMark(mark);
-}
+bool IsWaterMark(ShotMark mark) { return mark != ShotMark::Untouched && !IsShipMark(mark); }
 
 // The cells of a ship of size cells from anchor on in steps of step, and its halo; none
 // when it runs off the board.
@@ -75,7 +71,7 @@ Heading ShipPlacements::HeadingOf(const ShotRecord& record, int64_t size, const 
     Heading heading;
     heading.step = step.row * record.Cols() + step.col;
     heading.byAnchor.resize(static_cast<std::size_t>(mCellCount));
-    if (size > std::max(record.Rows(), record.Cols())) return heading;   // longer than the board: nowhere
+    if (size > std::max(record.Rows(), record.Cols())) return heading;  // longer than the board: nowhere
     for (int64_t anchor = 0; anchor < mCellCount; ++anchor) {
         const std::optional<Placement> placement = PlacementAt(record, record.CellAt(anchor), size, step);
         if (!placement || placement->cells.Intersects(mWater)) continue;

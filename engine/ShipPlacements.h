@@ -13,21 +13,21 @@ namespace broadsider {
 // One way a ship may lie.
 struct Placement {
     CellBits cells;
-    CellBits halo;   // the cells and all their neighbours, diagonals included: no other ship lies there
+    CellBits halo;  // the cells and all their neighbours, diagonals included: no other ship lies there
 };
 
 // Where the ships of one class may lie heading one way.
 struct Heading {
-    int64_t step = 1;                  // from one cell of a ship to the next: 1 across, the row length down
-    CellBits anchors;                  // the left or top cells of the placements the record allows
-    std::vector<Placement> byAnchor;   // by anchor cell; meaningful for the cells of anchors
+    int64_t step = 1;                 // from one cell of a ship to the next: 1 across, the row length down
+    CellBits anchors;                 // the left or top cells of the placements the record allows
+    std::vector<Placement> byAnchor;  // by anchor cell; meaningful for the cells of anchors
 };
 
 // The ships of one size in the fleet and where, by the shot record alone, one of them may lie.
 struct ShipClass {
     int64_t size = 0;
     int64_t count = 0;
-    std::vector<Heading> headings;   // across, then down; a one-cell ship has only one
+    std::vector<Heading> headings;  // across, then down; a one-cell ship has only one
 
     // The anchors of a heading whose ship neither overlaps nor touches the blocked cells.
     CellBits AnchorsClearOf(const Heading& heading, const CellBits& blocked) const;
@@ -48,7 +48,7 @@ public:
     // None for a board of more cells than CellBits holds.
     static std::optional<ShipPlacements> Find(const ShotRecord& record, const std::vector<int64_t>& fleet);
 
-    const std::vector<ShipClass>& Classes() const { return mClasses; }   // largest ships first
+    const std::vector<ShipClass>& Classes() const { return mClasses; }  // largest ships first
     const CellBits& Hits() const { return mHits; }
     int64_t CellCount() const { return mCellCount; }
 
@@ -80,9 +80,9 @@ private:
 
     std::vector<ShipClass> mClasses;
     CellBits mHits;
-    CellBits mWater;   // cells known to hold no ship
+    CellBits mWater;  // cells known to hold no ship
     int64_t mCellCount = 0;
-    std::vector<std::vector<PlacementRef>> mThroughHit;   // by cell
+    std::vector<std::vector<PlacementRef>> mThroughHit;  // by cell
 };
 
 }  // namespace broadsider

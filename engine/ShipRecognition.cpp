@@ -9,7 +9,7 @@ void BroadsiderGame::GetShipCells(int64_t row, int64_t col, std::vector<int64_t>
     const std::vector<bool>& fleet = FleetGrid(useSolution);
     const bool horizontal = IsShipCell(fleet, row, col - 1) || IsShipCell(fleet, row, col + 1);
     const bool vertical = IsShipCell(fleet, row - 1, col) || IsShipCell(fleet, row + 1, col);
-    if (horizontal == vertical) {   // a one-cell ship (ship neighbours on both axes cannot occur)
+    if (horizontal == vertical) {  // a one-cell ship (ship neighbours on both axes cannot occur)
         cells.insert(cells.end(), {row, col});
         return;
     }

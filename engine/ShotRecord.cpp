@@ -7,9 +7,7 @@ namespace broadsider {
 
 namespace {
 
-bool IsUsableSide(int64_t side) {
-    return side >= 0 && side <= ShotRecord::MaxSide;
-}
+bool IsUsableSide(int64_t side) { return side >= 0 && side <= ShotRecord::MaxSide; }
 
 }  // namespace
 
@@ -36,9 +34,7 @@ ShotMark ShotRecord::MarkAt(const Cell& cell) const {
     return IsOnBoard(cell) ? MarkAt(IndexOf(cell)) : ShotMark::Untouched;
 }
 
-bool ShotRecord::Is(const Cell& cell, ShotMark mark) const {
-    return IsOnBoard(cell) && MarkAt(IndexOf(cell)) == mark;
-}
+bool ShotRecord::Is(const Cell& cell, ShotMark mark) const { return IsOnBoard(cell) && MarkAt(IndexOf(cell)) == mark; }
 
 bool ShotRecord::Mark(const Cell& cell, ShotMark mark) {
     if (!IsOnBoard(cell)) return false;

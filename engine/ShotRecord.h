@@ -15,7 +15,7 @@ class ShotRecord {
 public:
     static constexpr int64_t MaxSide = 1000;
 
-    ShotRecord() = default;   // a board without cells
+    ShotRecord() = default;  // a board without cells
 
     // Every cell untouched. A side below 0 or above MaxSide gives a board without cells.
     ShotRecord(int64_t rows, int64_t cols);
@@ -29,9 +29,9 @@ public:
     int64_t CellCount() const { return mRows * mCols; }
 
     bool IsOnBoard(const Cell& cell) const;
-    ShotMark MarkAt(const Cell& cell) const;            // Untouched off the board
-    bool Is(const Cell& cell, ShotMark mark) const;     // false off the board
-    bool Mark(const Cell& cell, ShotMark mark);         // false, and nothing changes, off the board
+    ShotMark MarkAt(const Cell& cell) const;         // Untouched off the board
+    bool Is(const Cell& cell, ShotMark mark) const;  // false off the board
+    bool Mark(const Cell& cell, ShotMark mark);      // false, and nothing changes, off the board
     bool HasUntouchedCell() const;
 
     // Row-major numbering of the cells; only for cells on the board.

@@ -36,9 +36,7 @@ bool BroadsiderGame::CheckPlayerWin() const {
     return EveryShipCellHit(mComputerShips, mPlayerGrid);
 }
 
-bool BroadsiderGame::CheckComputerWin() const {
-    return EveryShipCellHit(mSolutionGrid, mComputerGrid);
-}
+bool BroadsiderGame::CheckComputerWin() const { return EveryShipCellHit(mSolutionGrid, mComputerGrid); }
 
 bool BroadsiderGame::EveryShipCellHit(const std::vector<bool>& fleet, const std::vector<ShotMark>& record) const {
     for (std::size_t i = 0; i < fleet.size(); ++i) {

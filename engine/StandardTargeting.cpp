@@ -103,7 +103,7 @@ bool StandardCascade::FindIsolatedHit(int64_t& row, int64_t& col) const {
             const bool inLine = std::any_of(std::begin(ProbeSteps), std::end(ProbeSteps), [&](const auto& step) {
                 return IsComputerMark(cellRow + step[0], cellCol + step[1], ShotMark::Hit);
             });
-            if (inLine) continue;   // lines are FindShipToFinish's
+            if (inLine) continue;  // lines are FindShipToFinish's
             for (const auto& step : ProbeSteps) {
                 if (IsComputerMark(cellRow + step[0], cellCol + step[1], ShotMark::Untouched)) {
                     row = cellRow + step[0];

@@ -5,7 +5,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-folders="engine ui app tests bench scripts packaging"
+folders="engine session ui app tests bench scripts packaging"
 
 # Other versions of clang-format lay the same code out differently.
 version=$(clang-format --version | sed -n 's/.*clang-format version \([0-9]*\)\..*/\1/p')

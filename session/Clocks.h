@@ -13,13 +13,13 @@ public:
     virtual double NowMicroseconds() const = 0;
 };
 
-MonotonicClock& SteadyClock();   // the system's steady clock
+MonotonicClock& SteadyClock();  // the system's steady clock
 
 // The calendar time, for the moment a game ended.
 class WallClock {
 public:
     virtual ~WallClock() = default;
-    virtual int64_t UtcSeconds() const = 0;   // seconds since 1970-01-01T00:00:00Z
+    virtual int64_t UtcSeconds() const = 0;  // seconds since 1970-01-01T00:00:00Z
 };
 
 WallClock& SystemWallClock();

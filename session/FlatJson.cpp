@@ -51,7 +51,9 @@ std::optional<std::string> Resolve(std::string_view raw) {
         }
         if (at >= raw.size()) return std::nullopt;
         switch (const char escaped = raw[at++]) {
-        case '"': case '\\': case '/': text += escaped; break;
+        case '"':
+        case '\\':
+        case '/': text += escaped; break;
         case 'b': text += '\b'; break;
         case 'f': text += '\f'; break;
         case 'n': text += '\n'; break;
@@ -136,9 +138,9 @@ private:
             const char c = mText[mAt++];
             if (c == '"') return mText.substr(first, mAt - 1 - first);
             if (static_cast<unsigned char>(c) < 0x20) return std::nullopt;
-            if (c == '\\') ++mAt;   // the escaped character cannot end the text
+            if (c == '\\') ++mAt;  // the escaped character cannot end the text
         }
-        return std::nullopt;   // cut short
+        return std::nullopt;  // cut short
     }
 
     std::string_view mText;
@@ -179,7 +181,7 @@ const FlatJsonValue* FlatJsonObject::Find(std::string_view key) const {
 
 bool FlatJsonObject::Add(std::string_view key, FlatJsonValue value) {
     if (mFields.size() == MaxFields || Find(key) != nullptr) return false;
-    if (mFields.empty()) mFields.reserve(12);   // a record's fields, with room to spare
+    if (mFields.empty()) mFields.reserve(12);  // a record's fields, with room to spare
     mFields.push_back({key, std::move(value)});
     return true;
 }

@@ -23,7 +23,7 @@ private:
     bool mIsNumber = false;
     int64_t mNumber = 0;
     std::string_view mRaw;
-    std::string mResolved;   // only for a text with escapes
+    std::string mResolved;  // only for a text with escapes
 };
 
 // A JSON object whose values are all texts or whole numbers, as the game's records are.
@@ -36,7 +36,7 @@ public:
 
     const FlatJsonValue* Find(std::string_view key) const;
     std::size_t Size() const { return mFields.size(); }
-    bool Add(std::string_view key, FlatJsonValue value);   // false for a key already there, or too many
+    bool Add(std::string_view key, FlatJsonValue value);  // false for a key already there, or too many
 
 private:
     struct Field {

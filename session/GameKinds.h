@@ -12,7 +12,7 @@ enum class GameKind { Puzzle, LogicPuzzle, Duel };
 
 struct GameKindName {
     GameKind kind;
-    const char* word;   // on the command line and in the records: "puzzle", "logic", "duel"
+    const char* word;  // on the command line and in the records: "puzzle", "logic", "duel"
 };
 
 const std::vector<GameKindName>& GameKindNames();

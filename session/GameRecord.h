@@ -12,7 +12,7 @@ namespace broadsider {
 // unfinished for another game or by quitting.
 enum class GameResult { Won, Lost, GaveUp, Abandoned };
 
-const char* WordFor(GameResult result);   // "won", "lost", "gave-up", "abandoned"
+const char* WordFor(GameResult result);  // "won", "lost", "gave-up", "abandoned"
 std::optional<GameResult> GameResultFromWord(std::string_view word);
 
 // What is kept of one game: when it ended, which game it was, how it ended and how it
@@ -22,11 +22,11 @@ struct GameRecord {
     int64_t endUtcSeconds = 0;
     GameKind kind = GameKind::Puzzle;
     int64_t side = 0;
-    std::optional<Opponent> opponent;   // a duel's, and only a duel's
+    std::optional<Opponent> opponent;  // a duel's, and only a duel's
     GameResult result = GameResult::Abandoned;
     int64_t shots = 0;
     int64_t misses = 0;
-    int64_t seconds = 0;   // from the first shot to the end
+    int64_t seconds = 0;  // from the first shot to the end
 
     bool operator==(const GameRecord& other) const;
 };

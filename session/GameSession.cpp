@@ -85,9 +85,9 @@ CellAction GameSession::Fire(Cell cell, CellActionKind kind) {
     CellAction action;
     action.kind = kind;
     action.shot = mGame->FireHumanShot(cell.row, cell.col);
-    action.changed = kind == CellActionKind::Reveal ? action.shot != ShotOutcome::InvalidCoordinates &&
-                                                          action.shot != ShotOutcome::AlreadyAttacked
-                                                    : !IsRefusal(action.shot);
+    action.changed = kind == CellActionKind::Reveal
+                         ? action.shot != ShotOutcome::InvalidCoordinates && action.shot != ShotOutcome::AlreadyAttacked
+                         : !IsRefusal(action.shot);
     CountShot(action.shot);
     ScheduleComputerMove();
     EndIfDecided();

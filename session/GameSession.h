@@ -21,18 +21,18 @@ struct GameChoice {
 
 // What a click or a key on a cell of the main board did.
 enum class CellActionKind {
-    Placement,     // a ship was placed, or the placement refused
-    NotYourTurn,   // a duel on the computer's turn: nothing happens
-    Reveal,        // a puzzle cell uncovered, or the reveal refused
-    Shot,          // the player fired at the computer's fleet, or the shot was refused
-    MarkedWater,   // the player marked the cell as water: nothing happens until the mark is off
+    Placement,    // a ship was placed, or the placement refused
+    NotYourTurn,  // a duel on the computer's turn: nothing happens
+    Reveal,       // a puzzle cell uncovered, or the reveal refused
+    Shot,         // the player fired at the computer's fleet, or the shot was refused
+    MarkedWater,  // the player marked the cell as water: nothing happens until the mark is off
 };
 
 struct CellAction {
     CellActionKind kind = CellActionKind::NotYourTurn;
-    PlacementResult placement;                     // of a Placement
-    ShotOutcome shot = ShotOutcome::NotYourTurn;   // of a Reveal or a Shot
-    bool changed = false;                          // whether the game changed
+    PlacementResult placement;                    // of a Placement
+    ShotOutcome shot = ShotOutcome::NotYourTurn;  // of a Reveal or a Shot
+    bool changed = false;                         // whether the game changed
 };
 
 // One game at a time and everything around it: whose move is due and when (the
@@ -59,7 +59,7 @@ public:
 
     // The player's moves.
     CellAction ActOnCell(Cell cell);
-    bool ToggleWaterMark(Cell cell);   // false where no mark can go
+    bool ToggleWaterMark(Cell cell);  // false where no mark can go
     void RotateShip();
     void ResetShips();
     void ShowSolution();
@@ -75,7 +75,7 @@ public:
 
     int64_t Shots() const { return mShots; }
     int64_t Misses() const { return mMisses; }
-    int64_t SecondsPlayed() const;   // from the first shot to the end, or to now while in play
+    int64_t SecondsPlayed() const;  // from the first shot to the end, or to now while in play
     std::optional<GameResult> Result() const { return mResult; }
 
 private:

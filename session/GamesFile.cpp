@@ -16,7 +16,7 @@ namespace broadsider {
 
 namespace {
 
-constexpr int MaxDatedNames = 100;   // games-<date>.jsonl, then -2 ... before giving up
+constexpr int MaxDatedNames = 100;  // games-<date>.jsonl, then -2 ... before giving up
 
 std::string Problem(const char* what, const std::string& path, int error) {
     return std::string(what) + " " + path + ": " + std::strerror(error);
@@ -55,7 +55,7 @@ std::string FolderOf(const std::string& path) {
 
 // Creates the folder and the folders above it that are missing.
 std::optional<std::string> MakeFolders(const std::string& folder) {
-    for (std::size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1)) {
+    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
         const std::string part = folder.substr(0, slash);
         struct stat status {};
         const bool made = part.empty() || ::mkdir(part.c_str(), 0700) == 0;
@@ -107,7 +107,7 @@ std::optional<std::string> ReadWhole(const std::string& path, std::string& text)
         const ssize_t n = ::read(file.Fd(), text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return Problem("cannot read", path, errno);
-        if (n == 0) break;   // the file shrank meanwhile
+        if (n == 0) break;  // the file shrank meanwhile
         done += static_cast<std::size_t>(n);
     }
     text.resize(done);
@@ -116,9 +116,8 @@ std::optional<std::string> ReadWhole(const std::string& path, std::string& text)
 
 // games.jsonl beside games-20261217-140351.jsonl, -2 and so on.
 std::string DatedName(const std::string& path, int64_t utcSeconds, int attempt) {
-    const std::string stem = path.size() > 6 && path.compare(path.size() - 6, 6, ".jsonl") == 0
-                                 ? path.substr(0, path.size() - 6)
-                                 : path;
+    const std::string stem =
+        path.size() > 6 && path.compare(path.size() - 6, 6, ".jsonl") == 0 ? path.substr(0, path.size() - 6) : path;
     const auto time = static_cast<std::time_t>(utcSeconds);
     std::tm parts{};
     gmtime_r(&time, &parts);

@@ -28,9 +28,9 @@ public:
     const std::optional<std::string>& WriteProblem() const { return mWriteProblem; }
 
     struct Contents {
-        std::vector<GameRecord> records;   // in the order they were kept
+        std::vector<GameRecord> records;  // in the order they were kept
         int64_t unreadableLines = 0;
-        std::optional<std::string> readProblem;   // the file exists but cannot be read
+        std::optional<std::string> readProblem;  // the file exists but cannot be read
     };
     Contents Read() const;
 

@@ -25,7 +25,8 @@ void CountWin(Tally& tally, const GameRecord& record) {
     tally.shotsInWins += record.shots;
     if (IsPuzzle(record.kind)) {
         const BestPuzzle game{record.misses, record.seconds};
-        if (!s.fewestMisses || std::tie(game.misses, game.seconds) < std::tie(s.fewestMisses->misses, s.fewestMisses->seconds))
+        if (!s.fewestMisses ||
+            std::tie(game.misses, game.seconds) < std::tie(s.fewestMisses->misses, s.fewestMisses->seconds))
             s.fewestMisses = game;
     } else if (!s.fewestShotsInWin || record.shots < *s.fewestShotsInWin) {
         s.fewestShotsInWin = record.shots;

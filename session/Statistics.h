@@ -38,12 +38,14 @@ struct GameStatistics {
     int64_t won = 0;
     int64_t currentStreak = 0;
     int64_t bestStreak = 0;
-    std::optional<BestPuzzle> fewestMisses;     // puzzles: the fewest misses, the quicker game on a tie
-    std::optional<double> meanMisses;           // puzzles
-    std::optional<int64_t> fewestShotsInWin;    // duels
-    std::optional<double> meanShotsPerWin;      // duels
+    std::optional<BestPuzzle> fewestMisses;   // puzzles: the fewest misses, the quicker game on a tie
+    std::optional<double> meanMisses;         // puzzles
+    std::optional<int64_t> fewestShotsInWin;  // duels
+    std::optional<double> meanShotsPerWin;    // duels
 
-    double WinPercent() const { return played > 0 ? 100.0 * static_cast<double>(won) / static_cast<double>(played) : 0; }
+    double WinPercent() const {
+        return played > 0 ? 100.0 * static_cast<double>(won) / static_cast<double>(played) : 0;
+    }
 };
 
 // One entry per group that has records, ordered by kind, board size and opponent.

@@ -9,8 +9,8 @@ namespace broadsider {
 namespace {
 
 // Calendar dates from year 1 to 9999 only: a record's end is written with four digits.
-constexpr int64_t FirstUtcSecond = -62135596800;   // 0001-01-01T00:00:00Z
-constexpr int64_t LastUtcSecond = 253402300799;    // 9999-12-31T23:59:59Z
+constexpr int64_t FirstUtcSecond = -62135596800;  // 0001-01-01T00:00:00Z
+constexpr int64_t LastUtcSecond = 253402300799;   // 9999-12-31T23:59:59Z
 
 // "2026-12-17T14:03:51Z": the digits and separators at their places, and a real time.
 bool ReadDigits(std::string_view text, std::size_t at, std::size_t count, int& value) {
@@ -45,7 +45,7 @@ std::string UtcText(int64_t utcSeconds) {
     const auto time = static_cast<std::time_t>(std::clamp(utcSeconds, FirstUtcSecond, LastUtcSecond));
     std::tm parts{};
     gmtime_r(&time, &parts);
-    char text[80];   // room for any int the parts may hold, so nothing is cut short
+    char text[80];  // room for any int the parts may hold, so nothing is cut short
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", parts.tm_year + 1900, parts.tm_mon + 1,
                   parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec);
     return text;
@@ -59,8 +59,8 @@ std::optional<int64_t> UtcSecondsFrom(std::string_view text) {
     if (!ReadDigits(text, 0, 4, year) || !ReadDigits(text, 5, 2, month) || !ReadDigits(text, 8, 2, day) ||
         !ReadDigits(text, 11, 2, hour) || !ReadDigits(text, 14, 2, minute) || !ReadDigits(text, 17, 2, second))
         return std::nullopt;
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 ||
-        minute > 59 || second > 59)
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 || minute > 59 ||
+        second > 59)
         return std::nullopt;
     return DaysFromCivil(year, month, day) * 86'400 + hour * 3'600 + minute * 60 + second;
 }

@@ -32,13 +32,13 @@ constexpr uint64_t ShooterSeedBase = 2'000'000;
 
 // The human's fleet of one duel.
 struct Fleet {
-    std::vector<bool> ship;   // row-major
+    std::vector<bool> ship;  // row-major
     int64_t shipCells = 0;
 };
 
 struct ShipOnBoard {
     Cell anchor;
-    Cell step;   // {0, 1} across, {1, 0} down
+    Cell step;  // {0, 1} across, {1, 0} down
     int64_t size;
 
     Cell CellAt(int64_t i) const { return {anchor.row + i * step.row, anchor.col + i * step.col}; }
@@ -66,8 +66,8 @@ Fleet PlaceFleet(int64_t side, uint64_t seed) {
             const bool across = random.InRange(0, 1) == 0;
             const int64_t rows = across ? side : side - size + 1;
             const int64_t cols = across ? side - size + 1 : side;
-            const ShipOnBoard ship{{random.InRange(0, rows - 1), random.InRange(0, cols - 1)},
-                                   across ? Cell{0, 1} : Cell{1, 0}, size};
+            const ShipOnBoard ship{
+                {random.InRange(0, rows - 1), random.InRange(0, cols - 1)}, across ? Cell{0, 1} : Cell{1, 0}, size};
             if (rows > 0 && cols > 0) return ship;
         }
     };
@@ -97,10 +97,10 @@ Fleet PlaceFleet(int64_t side, uint64_t seed) {
 }
 
 struct DuelResults {
-    std::vector<int64_t> shots;          // by duel: the shots that sank the fleet
-    std::vector<double> shotMicroseconds;       // processor time of each shot
-    std::vector<double> shotWallMicroseconds;   // the same shots by the clock on the wall
-    int64_t heapPeakBytes = 0;           // the most heap one shot held at once, beyond what was held before it
+    std::vector<int64_t> shots;                // by duel: the shots that sank the fleet
+    std::vector<double> shotMicroseconds;      // processor time of each shot
+    std::vector<double> shotWallMicroseconds;  // the same shots by the clock on the wall
+    int64_t heapPeakBytes = 0;                 // the most heap one shot held at once, beyond what was held before it
 };
 
 // The time this thread has spent on a core, so that other work on the machine does not
@@ -182,11 +182,13 @@ double FewerShotsShare(const DuelResults& mine, const DuelResults& other) {
 
 void PrintHeader(int64_t duels) {
     std::printf("Duels per board: %lld, the same seeded fleets for both opponents.\n", static_cast<long long>(duels));
-    std::printf("Shots to sink the fleet. Time per shot: processor time on one core (mean and p99), and p99 by\n"
-                "the wall clock, which also counts the time other programs held the core. Heap per shot: the most\n"
-                "heap one shot held at once.\n\n");
-    std::printf("| Opponent | Board | Mean | Median | p10 | p90 | Max | Fewer than Standard | Shot mean | Shot p99 "
-                "| Shot p99 wall | Heap per shot |\n");
+    std::printf(
+        "Shots to sink the fleet. Time per shot: processor time on one core (mean and p99), and p99 by\n"
+        "the wall clock, which also counts the time other programs held the core. Heap per shot: the most\n"
+        "heap one shot held at once.\n\n");
+    std::printf(
+        "| Opponent | Board | Mean | Median | p10 | p90 | Max | Fewer than Standard | Shot mean | Shot p99 "
+        "| Shot p99 wall | Heap per shot |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
 }
 

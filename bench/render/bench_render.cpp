@@ -26,8 +26,10 @@ std::unique_ptr<BroadsiderGame> BusiestBoard(RandomSource& random) {
     const auto placeFleet = [&game](int shipsToPlace) {
         constexpr Orientation H = Orientation::Horizontal;
         constexpr Orientation V = Orientation::Vertical;
-        const struct { int64_t row, col; Orientation orientation; } fleet[] = {
-            {0, 0, H}, {0, 5, V}, {3, 2, H}, {5, 8, V}, {8, 1, H}};
+        const struct {
+            int64_t row, col;
+            Orientation orientation;
+        } fleet[] = {{0, 0, H}, {0, 5, V}, {3, 2, H}, {5, 8, V}, {8, 1, H}};
         for (int i = 0; i < shipsToPlace; ++i) {
             if (game->NextShipOrientation() != fleet[i].orientation) game->ToggleShipOrientation();
             game->PlaceNextShip(fleet[i].row, fleet[i].col);

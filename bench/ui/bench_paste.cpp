@@ -110,7 +110,7 @@ void BM_Paste(benchmark::State& state, const PasteCase& paste) {
     bool accepted = false;
     for (auto _ : state) {
         state.PauseTiming();
-        text.setCurrentCharFormat(QTextCharFormat());   // or the text would take the last paste's format
+        text.setCurrentCharFormat(QTextCharFormat());  // or the text would take the last paste's format
         text.setPlainText(agreement);
         text.moveCursor(QTextCursor::End);
         QApplication::processEvents();

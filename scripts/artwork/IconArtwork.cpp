@@ -34,7 +34,7 @@ void DrawShip(QPainter& painter) {
     QPainterPath hull;
     hull.moveTo(34, 112);
     hull.lineTo(176, 112);
-    hull.cubicTo(206, 112, 226, 124, 236, 138);   // the bow narrows to a point
+    hull.cubicTo(206, 112, 226, 124, 236, 138);  // the bow narrows to a point
     hull.cubicTo(226, 152, 206, 164, 176, 164);
     hull.lineTo(40, 164);
     hull.quadTo(30, 164, 30, 150);
@@ -60,7 +60,10 @@ void DrawHit(QPainter& painter) {
         const qreal radius = (i % 2 == 0) ? 46 : 24;
         const qreal angle = qDegreesToRadians(i * 180.0 / points);
         const QPointF tip = centre + QPointF(radius * qCos(angle), radius * qSin(angle));
-        if (i == 0) burst.moveTo(tip); else burst.lineTo(tip);
+        if (i == 0)
+            burst.moveTo(tip);
+        else
+            burst.lineTo(tip);
     }
     burst.closeSubpath();
     painter.setPen(Qt::NoPen);
@@ -88,7 +91,7 @@ QImage DrawIcon(int side) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(side / Design, side / Design);
     DrawSea(painter);
-    if (side >= 32) DrawGrid(painter);   // too fine to read on the smallest icon
+    if (side >= 32) DrawGrid(painter);  // too fine to read on the smallest icon
     DrawShip(painter);
     DrawHit(painter);
     DrawSplash(painter);

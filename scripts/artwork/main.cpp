@@ -58,7 +58,7 @@ bool Check(const QString& folder) {
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);   // fonts need a GUI application
+    QGuiApplication app(argc, argv);  // fonts need a GUI application
     const QStringList arguments = app.arguments();
     if (arguments.size() != 3 || (arguments[1] != "write" && arguments[1] != "check")) {
         std::fprintf(stderr, "usage: broadsider_artwork write|check <resources-folder>\n");

@@ -25,13 +25,14 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    broadsider::SeededRandom random(1110);   // the same pictures every run
+    broadsider::SeededRandom random(1110);  // the same pictures every run
     int failures = 0;
     for (const broadsider::BoardFleets& board : broadsider::FleetTable()) {
         const int64_t size = board.side;
         for (const broadsider::GalleryScene& scene : broadsider::MakeGalleryScenes(size, random)) {
             for (const double ratio : {1.0, 1.5, 2.0}) {
-                const QString name = QString("%1x%1-%2@%3x.png").arg(size).arg(QString::fromStdString(scene.name)).arg(ratio);
+                const QString name =
+                    QString("%1x%1-%2@%3x.png").arg(size).arg(QString::fromStdString(scene.name)).arg(ratio);
                 if (!broadsider::RenderScene(scene, ratio).save(folder.filePath(name))) {
                     std::cerr << "board-gallery: cannot write " << name.toStdString() << "\n";
                     ++failures;

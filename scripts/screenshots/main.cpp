@@ -90,8 +90,8 @@ void SolveLogicPuzzle(winMain& window, Player& player) {
     for (int64_t row = 0; row < side; ++row) {
         if (game.GetRowClue(row) != 0) continue;
         for (int64_t col = 0; col < side; col += 3) {
-            if (!game.IsGiven(row, col)) window.GameCanvas_RightMouseDown(player.CellCentre(row, col).x(),
-                                                                          player.CellCentre(row, col).y());
+            if (!game.IsGiven(row, col))
+                window.GameCanvas_RightMouseDown(player.CellCentre(row, col).x(), player.CellCentre(row, col).y());
         }
     }
     for (int64_t cell = 0; cell < side * side; ++cell) {

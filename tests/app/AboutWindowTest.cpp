@@ -31,7 +31,7 @@ protected:
 
 TEST_F(AboutWindowTest, ShowsProgramNameVersionAndCredits) {
     winAbout& window = OpenAbout();
-    EXPECT_EQ(Label(window, "lblProgramName").text(), "app_tests");   // this test program's own file name
+    EXPECT_EQ(Label(window, "lblProgramName").text(), "app_tests");  // this test program's own file name
     EXPECT_EQ(Label(window, "lblVersionNumber").text(), "1.1.0");
     EXPECT_TRUE(Label(window, "lblCopywrite").text().contains("Vantor Software"));
     EXPECT_EQ(Label(window, "lblLink").text(), MakerSettings::WebSite);
@@ -39,7 +39,7 @@ TEST_F(AboutWindowTest, ShowsProgramNameVersionAndCredits) {
 
 TEST_F(AboutWindowTest, OkHidesTheWindowAndTheNextShowingBringsBackTheSameOne) {
     winAbout& window = OpenAbout();
-    Label(window, "lblVersionNumber").setText("marked");   // the opening steps would overwrite this
+    Label(window, "lblVersionNumber").setText("marked");  // the opening steps would overwrite this
 
     QTest::mouseClick(&Button(window, "Button1"), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
@@ -81,7 +81,7 @@ TEST_F(AboutWindowTest, LicenseButtonOpensOneLicenceWindowAndKeepsAboutOpen) {
 TEST_F(AboutWindowTest, ButtonsShowTheirWholeCaptionAboutTheirDesignedCentre) {
     const struct {
         const char* name;
-        int designedCentre;   // left + width / 2 as laid out
+        int designedCentre;  // left + width / 2 as laid out
         int designedWidth;
     } buttons[] = {{"Button1", 81 + 40, 80}, {"btnLicense", 52 + 65, 130}};
     winAbout& window = OpenAbout();
@@ -111,7 +111,7 @@ TEST_F(AboutWindowTest, PictureIsStretchedToTheWholeView) {
     const QImage pixels = shown.toImage();
     const qreal ratio = shown.devicePixelRatio();
     auto at = [&](int x, int y) { return pixels.pixelColor(QPoint(x, y) * ratio); };
-    EXPECT_EQ(at(5, 2), QColor(Qt::red));     // top-left corner: the picture's full height is used
+    EXPECT_EQ(at(5, 2), QColor(Qt::red));  // top-left corner: the picture's full height is used
     EXPECT_EQ(at(90, 100), QColor(Qt::red));
     EXPECT_EQ(at(100, 2), QColor(Qt::blue));  // the halves meet at the middle: the aspect ratio is not kept
     EXPECT_EQ(at(185, 100), QColor(Qt::blue));
@@ -130,7 +130,7 @@ TEST_F(AboutWindowTest, MissingOrCorruptPictureLeavesTheViewEmpty) {
         SCOPED_TRACE(path.toStdString());
         winAbout window{QImage(path)};
         EXPECT_TRUE(Label(window, "imgDonate").pixmap().isNull());
-        EXPECT_EQ(Label(window, "lblVersionNumber").text(), "1.1.0");   // nothing else changes
+        EXPECT_EQ(Label(window, "lblVersionNumber").text(), "1.1.0");  // nothing else changes
     }
 }
 
@@ -175,12 +175,12 @@ TEST(ProgramNameTest, DropsOnlyARealExtension) {
         const char* fileName;
         const char* programName;
     } cases[] = {
-        {"broadsider", "broadsider"},       // Linux executables have no extension
+        {"broadsider", "broadsider"},  // Linux executables have no extension
         {"Broadsider.exe", "Broadsider"},
         {"Vantor Broadsider.exe", "Vantor Broadsider"},
-        {"run.sh", "run.sh"},               // a two-letter ending is not cut
+        {"run.sh", "run.sh"},  // a two-letter ending is not cut
         {"game.x86_64", "game.x86_64"},
-        {".exe", ".exe"},                   // nothing would be left
+        {".exe", ".exe"},  // nothing would be left
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(ProgramNameFromFileName(c.fileName), c.programName) << c.fileName;

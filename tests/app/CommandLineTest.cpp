@@ -49,9 +49,9 @@ struct StartCase {
     QStringList arguments;
     GameMode mode;
     int64_t side;
-    const char* sizeRow;   // what the two popups show
+    const char* sizeRow;  // what the two popups show
     const char* modeRow;
-    Opponent opponent = Opponent::Standard;   // of the duels of the run
+    Opponent opponent = Opponent::Standard;  // of the duels of the run
 };
 
 const StartCase StartCases[] = {
@@ -62,12 +62,26 @@ const StartCase StartCases[] = {
     {"LargeBoardOnly", {"--size", "10"}, GameMode::VersusComputer, 10, "Hard (10x10)", "vs Computer"},
     {"WithEqualsSigns", {"--size=6", "--mode=puzzle"}, GameMode::Puzzle, 6, "Easy (6x6)", "Puzzle Mode"},
     {"LargestSeed", {"--seed", "18446744073709551615"}, GameMode::VersusComputer, 8, "Medium (8x8)", "vs Computer"},
-    {"QtsOwnOptions", {"-platform", "offscreen", "-reverse"}, GameMode::VersusComputer, 8, "Medium (8x8)",
+    {"QtsOwnOptions",
+     {"-platform", "offscreen", "-reverse"},
+     GameMode::VersusComputer,
+     8,
+     "Medium (8x8)",
      "vs Computer"},
-    {"StrongOpponent", {"--opponent", "strong"}, GameMode::VersusComputer, 8, "Medium (8x8)", "vs Computer",
+    {"StrongOpponent",
+     {"--opponent", "strong"},
+     GameMode::VersusComputer,
+     8,
+     "Medium (8x8)",
+     "vs Computer",
      Opponent::Strong},
-    {"StrongOpponentOnASmallBoard", {"--opponent=strong", "--size", "6"}, GameMode::VersusComputer, 6, "Easy (6x6)",
-     "vs Computer", Opponent::Strong},
+    {"StrongOpponentOnASmallBoard",
+     {"--opponent=strong", "--size", "6"},
+     GameMode::VersusComputer,
+     6,
+     "Easy (6x6)",
+     "vs Computer",
+     Opponent::Strong},
 };
 
 class CommandLineStart : public ::testing::TestWithParam<StartCase> {};
@@ -92,7 +106,7 @@ struct ExitCase {
     const char* name;
     QStringList arguments;
     int status;
-    const char* standardOutput;   // regular expressions, matched whole
+    const char* standardOutput;  // regular expressions, matched whole
     const char* standardError;
 };
 
@@ -110,21 +124,39 @@ const ExitCase ExitCases[] = {
     {"VersionBeforeABadMode", {"-v", "--mode", "chess"}, 0, Version, NoText},
     {"UnknownOption", {"--fullscreen"}, Refused, NoText, R"(broadsider: Unknown option 'fullscreen'\.\n)"},
     {"StrayArgument", {"puzzle"}, Refused, NoText, R"(broadsider: Unexpected argument 'puzzle'\.\n)"},
-    {"UnknownMode", {"--mode", "chess"}, Refused, NoText,
+    {"UnknownMode",
+     {"--mode", "chess"},
+     Refused,
+     NoText,
      R"(broadsider: Unknown mode 'chess': choose puzzle, logic or duel\.\n)"},
     {"ModeWithoutValue", {"--mode"}, Refused, NoText, R"(broadsider: Missing value after '--mode'\.\n)"},
-    {"UnknownOpponent", {"--opponent", "genius"}, Refused, NoText,
+    {"UnknownOpponent",
+     {"--opponent", "genius"},
+     Refused,
+     NoText,
      R"(broadsider: Unknown opponent 'genius': choose standard or strong\.\n)"},
     {"UnknownSize", {"--size", "7"}, Refused, NoText, R"(broadsider: Unknown size '7': choose 6, 8 or 10\.\n)"},
     {"NegativeSeed", {"--seed", "-1"}, Refused, NoText, R"(broadsider: The seed must be a whole number .* '-1'\.\n)"},
     {"WordSeed", {"--seed", "12abc"}, Refused, NoText, R"(broadsider: The seed must be a whole number .* '12abc'\.\n)"},
-    {"SeedPast64Bits", {"--seed", "18446744073709551616"}, Refused, NoText,
+    {"SeedPast64Bits",
+     {"--seed", "18446744073709551616"},
+     Refused,
+     NoText,
      R"(broadsider: The seed must be a whole number from 0 to 18446744073709551615, not '18446744073709551616'\.\n)"},
-    {"NewlineInAValue", {"--mode", "chess\nduel"}, Refused, NoText,
+    {"NewlineInAValue",
+     {"--mode", "chess\nduel"},
+     Refused,
+     NoText,
      R"(broadsider: Unknown mode 'chess\\nduel': choose puzzle, logic or duel\.\n)"},
-    {"StyleSheetThatNeverEnds", {"-stylesheet", "/dev/zero"}, Refused, NoText,
+    {"StyleSheetThatNeverEnds",
+     {"-stylesheet", "/dev/zero"},
+     Refused,
+     NoText,
      R"(broadsider: The style sheet must be a plain file of at most 1 MiB, not '/dev/zero'\.\n)"},
-    {"StyleSheetThatIsAFolder", {"--stylesheet=/"}, Refused, NoText,
+    {"StyleSheetThatIsAFolder",
+     {"--stylesheet=/"},
+     Refused,
+     NoText,
      R"(broadsider: The style sheet must be a plain file of at most 1 MiB, not '/'\.\n)"},
 };
 
@@ -159,8 +191,8 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineExit, ::testing::ValuesIn(ExitCas
 
 struct EchoCase {
     const char* name;
-    QStringList arguments;   // the program's path first
-    QString shown;           // how the refusal shows the value
+    QStringList arguments;  // the program's path first
+    QString shown;          // how the refusal shows the value
 };
 
 const EchoCase EchoCases[] = {
@@ -170,7 +202,8 @@ const EchoCase EchoCases[] = {
     {"TextTurnedRightToLeft", {"broadsider", "--seed", QString::fromUtf8("\u202e321")}, R"('\u202e321')"},
     {"CarriageReturnAndDelete", {"broadsider", "--size", "6\r\x7f"}, R"('6\r\x7f')"},
     {"Backslash", {"broadsider", "a\\n"}, R"('a\\n')"},
-    {"HugeValue", {"broadsider", "--size", QString(120'000, QLatin1Char('7'))},
+    {"HugeValue",
+     {"broadsider", "--size", QString(120'000, QLatin1Char('7'))},
      "'" + QString(MostShownCharacters, QLatin1Char('7')) + QString::fromUtf8("\u2026' (120000 characters)")},
     {"ProgramNameWithAnEscape", {"/tmp/broad\x1b[2Jsider", "--size", "7"}, R"(broad\x1b[2Jsider: Unknown size)"},
 };

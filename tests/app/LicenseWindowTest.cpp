@@ -66,7 +66,7 @@ TEST_F(LicenseWindowTest, TextHasTheTwentyTwoLinesOfTheAgreement) {
 
 TEST_F(LicenseWindowTest, TwoOpeningsShowOneWindow) {
     winLicense& first = OpenLicense();
-    Text(first).setPlainText("edited");   // an opening that rebuilt the text would lose this
+    Text(first).setPlainText("edited");  // an opening that rebuilt the text would lose this
     EXPECT_EQ(&OpenLicense(), &first);
     EXPECT_EQ(Text(first).toPlainText(), "edited");
 }
@@ -128,7 +128,8 @@ TEST_F(LicenseWindowTest, BothWindowsHaveATitleBarWithoutBoxes) {
         EXPECT_EQ(c.window->windowTitle(), c.title);
         EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
         EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
-        for (Qt::WindowType box : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+        for (Qt::WindowType box :
+             {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
             EXPECT_FALSE(flags.testFlag(box));
         EXPECT_EQ(c.window->minimumSize() != c.window->maximumSize(), c.resizable);
     }

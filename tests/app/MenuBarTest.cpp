@@ -50,17 +50,19 @@ TEST_F(MenuBarTest, MenusHoldTheirItemsInOrder) {
     const struct {
         const char* menu;
         const char* menuCaption;
-        std::vector<std::vector<const char*>> items;   // name, caption, shortcut
+        std::vector<std::vector<const char*>> items;  // name, caption, shortcut
     } menus[] = {
         {"FileMenu", "&File", {{"FileQuit", "E&xit", "Ctrl+Q"}}},
-        {"GameMenu", "&Game",
+        {"GameMenu",
+         "&Game",
          {{"NewGameAction", "&New Game", "F2"},
           {"ShowSolutionAction", "Show &Solution", ""},
           {"StatisticsAction", "S&tatistics\u2026", "Ctrl+T"},
           {"GameSeparator1", "", ""},
           {"GameOpponent", "&Opponent", ""},
           {"ShowMyFleetAction", "Show My &Fleet", ""}}},
-        {"EditMenu", "&Edit",
+        {"EditMenu",
+         "&Edit",
          {{"EditUndo", "&Undo", "Ctrl+Z"},
           {"EditSeparator1", "", ""},
           {"EditCut", "Cu&t", "Ctrl+X"},
@@ -218,7 +220,7 @@ void PassTurnToComputer(winMain& window) {
         window.GameCanvas_MouseDown(board.left + col * board.cell + board.cell / 2,
                                     board.top + row * board.cell + board.cell / 2);
     };
-    for (int row : {0, 2, 4, 6}) click(row, 0);   // the fleet, one horizontal ship per even row
+    for (int row : {0, 2, 4, 6}) click(row, 0);  // the fleet, one horizontal ship per even row
     for (int cell = 0; cell < 64 && !window.ComputerTurnPending(); ++cell) click(cell / 8, cell % 8);
 }
 
@@ -230,7 +232,8 @@ TEST_F(MenuBarTest, ExitOrClosingTheMainWindowQuitsWithAComputerMovePending) {
         std::function<void()> end;
     } ways[] = {
         {"File > Exit", [this] { Item("FileQuit").trigger(); }},
-        {"Ctrl+Q", [this] {
+        {"Ctrl+Q",
+         [this] {
              window->activateWindow();
              ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
              QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
@@ -250,14 +253,14 @@ TEST_F(MenuBarTest, ExitOrClosingTheMainWindowQuitsWithAComputerMovePending) {
         ShowLicenseWindow();
 
         QTimer::singleShot(0, way.end);
-        QTimer watchdog;   // ends the loop with a failure only if the program did not quit
+        QTimer watchdog;  // ends the loop with a failure only if the program did not quit
         watchdog.callOnTimeout([] { QCoreApplication::exit(1); });
         watchdog.start(10'000);
         EXPECT_EQ(QApplication::exec(), 0);
 
-        EXPECT_EQ(CurrentAboutWindow(), nullptr);   // gone with the end of the event loop
+        EXPECT_EQ(CurrentAboutWindow(), nullptr);  // gone with the end of the event loop
         EXPECT_EQ(CurrentLicenseWindow(), nullptr);
-        EXPECT_FALSE(window->ComputerTurnPending());   // the computer's move was never made
+        EXPECT_FALSE(window->ComputerTurnPending());  // the computer's move was never made
         for (int64_t row = 0; row < 8; ++row)
             for (int64_t col = 0; col < 8; ++col)
                 EXPECT_EQ(window->Game()->ComputerMarkAt(row, col), ShotMark::Untouched);

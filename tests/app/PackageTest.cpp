@@ -17,7 +17,7 @@
 namespace broadsider::testing {
 namespace {
 
-constexpr int Generous = 120'000;   // milliseconds for a tool or the program to answer
+constexpr int Generous = 120'000;  // milliseconds for a tool or the program to answer
 
 struct ToolRun {
     int status;
@@ -26,7 +26,7 @@ struct ToolRun {
 };
 
 ToolRun RunTool(const QString& program, const QStringList& arguments,
-            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
@@ -82,7 +82,7 @@ protected:
 TEST_F(PackageTest, ControlFieldsNameTheGameItsVersionAndWhatItNeeds) {
     const struct {
         const char* field;
-        QString expected;   // a regular expression, matched whole
+        QString expected;  // a regular expression, matched whole
     } fields[] = {
         {"Package", QStringLiteral("broadsider")},
         {"Version", QRegularExpression::escape(QLatin1String(BroadsiderVersion::Release))},
@@ -106,7 +106,7 @@ TEST_F(PackageTest, ListsTheInstalledFilesUnderUsrOwnedByRoot) {
     ASSERT_EQ(listing.status, 0) << listing.error.toStdString();
     QStringList files;
     for (const QString& line : listing.out.split('\n', Qt::SkipEmptyParts)) {
-        const QStringList columns = line.split(' ', Qt::SkipEmptyParts);   // mode owner size date time path
+        const QStringList columns = line.split(' ', Qt::SkipEmptyParts);  // mode owner size date time path
         ASSERT_GE(columns.size(), 6) << line.toStdString();
         EXPECT_EQ(columns[1], "root/root") << line.toStdString();
         if (columns[0].startsWith('d')) continue;
@@ -161,7 +161,7 @@ TEST_F(PackageTest, LintianFindsNoErrorsOrWarnings) {
                                    QStringLiteral("--display-info"), Package};
     const ToolRun lintian = RunTool(QStringLiteral("lintian"), arguments, environment);
     EXPECT_EQ(lintian.status, 0) << lintian.out.toStdString() << lintian.error.toStdString();
-    std::cout << lintian.out.toStdString();   // the informational tags that stay
+    std::cout << lintian.out.toStdString();  // the informational tags that stay
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 namespace broadsider::testing {
 namespace {
 
-constexpr int Patience = 60'000;   // ms for the program to answer; it usually takes a fraction of a second
+constexpr int Patience = 60'000;  // ms for the program to answer; it usually takes a fraction of a second
 
 struct Setting {
     const char* variable;
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Environments, NoDisplay, ::testing::ValuesIn(NoDisplayC
 struct ScaleCase {
     const char* name;
     Setting setting;
-    const char* startsAt;   // what the one line on standard error says the program does, or no line
+    const char* startsAt;  // what the one line on standard error says the program does, or no line
 };
 
 const char* const AtScaleOne = "scale 1";
@@ -114,9 +114,8 @@ class ScaleFactor : public ProgramEnvironment, public ::testing::WithParamInterf
 TEST_P(ScaleFactor, OpensTheWindowAfterOneWarningAtMost) {
     const ScaleCase& c = GetParam();
     QProcess program;
-    program.setProcessEnvironment(Environment({c.setting,
-                                               {"QT_QPA_PLATFORM", "offscreen"},
-                                               {"QT_LOGGING_RULES", "broadsider.startup.info=true"}}));
+    program.setProcessEnvironment(Environment(
+        {c.setting, {"QT_QPA_PLATFORM", "offscreen"}, {"QT_LOGGING_RULES", "broadsider.startup.info=true"}}));
     program.setReadChannel(QProcess::StandardError);
     program.start(QStringLiteral(BROADSIDER_TEST_PROGRAM), {});
     QByteArray errors;

@@ -64,13 +64,13 @@ TEST_P(ScoreMapTest, FirstShotsFollowTheScoreMap) {
     ExpectComputerShots({{{{0, 0, 0}}, c.firstShot}, {{c.secondDraw}, c.secondShot}});
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, ScoreMapTest, ::testing::Values(
-    ScoreMapCase{6, MissAt(3, 3), {0, 5, 0}, MissAt(1, 3)},
-    ScoreMapCase{6, MissAt(3, 3), {0, 5, 5}, MissAt(4, 4)},
-    ScoreMapCase{8, MissAt(4, 4), {0, 5, 0}, MissAt(2, 4)},
-    ScoreMapCase{8, MissAt(4, 4), {0, 5, 5}, HitAt(5, 5)},
-    ScoreMapCase{10, MissAt(5, 5), {0, 7, 0}, MissAt(3, 5)},
-    ScoreMapCase{10, MissAt(5, 5), {0, 7, 7}, HitAt(7, 5)}));
+INSTANTIATE_TEST_SUITE_P(Boards, ScoreMapTest,
+                         ::testing::Values(ScoreMapCase{6, MissAt(3, 3), {0, 5, 0}, MissAt(1, 3)},
+                                           ScoreMapCase{6, MissAt(3, 3), {0, 5, 5}, MissAt(4, 4)},
+                                           ScoreMapCase{8, MissAt(4, 4), {0, 5, 0}, MissAt(2, 4)},
+                                           ScoreMapCase{8, MissAt(4, 4), {0, 5, 5}, HitAt(5, 5)},
+                                           ScoreMapCase{10, MissAt(5, 5), {0, 7, 0}, MissAt(3, 5)},
+                                           ScoreMapCase{10, MissAt(5, 5), {0, 7, 7}, HitAt(7, 5)}));
 
 // A lone hit is probed below, right, above and left, without a draw; the line it then
 // forms is extended at its one open end.
@@ -186,7 +186,7 @@ TEST(ComputerRandomTargetTest, NeverFiresAgainAtAKnownCell) {
     for (int64_t shot = 0; game.Phase() == GameState::Playing; ++shot) {
         ASSERT_LT(shot, 200) << "the game does not end";
         if (game.WhoseTurn() == Turn::Human) {
-            while (nextHumanShot == 44 || nextHumanShot == 45) ++nextHumanShot;   // the computer's ship
+            while (nextHumanShot == 44 || nextHumanShot == 45) ++nextHumanShot;  // the computer's ship
             ASSERT_EQ(game.FireHumanShot(nextHumanShot / 10, nextHumanShot % 10), ShotOutcome::Miss);
             ++nextHumanShot;
             continue;

@@ -35,8 +35,8 @@ TEST(FleetLayoutSamplerTest, DrawsEveryLayoutEquallyOften) {
         double chiSquare = 0;
         for (const auto& [cells, count] : draws) chiSquare += std::pow(count - perLayout, 2) / perLayout;
         const double freedom = static_cast<double>(layouts - 1);
-        EXPECT_LT(chiSquare, freedom + 5 * std::sqrt(2 * freedom)) << board.side << "x" << board.side << ", "
-                                                                    << layouts << " layouts";
+        EXPECT_LT(chiSquare, freedom + 5 * std::sqrt(2 * freedom))
+            << board.side << "x" << board.side << ", " << layouts << " layouts";
     }
 }
 

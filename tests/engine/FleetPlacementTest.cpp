@@ -36,12 +36,10 @@ struct PlacementStep {
 TEST_F(FleetPlacementTest, ShipsMayNotTouch) {
     BroadsiderGame& game = NewDuel(6);
     const std::vector<PlacementStep> steps = {
-        {0, 0, CruiserNext},
-        {1, 0, Refused},   // below the Submarine
-        {1, 2, Refused},   // at its corner
-        {0, 1, Refused},   // on it
-        {2, 0, Complete},
-        {4, 4, {PlacementOutcome::NotInPlacementPhase}},
+        {0, 0, CruiserNext}, {1, 0, Refused},  // below the Submarine
+        {1, 2, Refused},                       // at its corner
+        {0, 1, Refused},                       // on it
+        {2, 0, Complete},    {4, 4, {PlacementOutcome::NotInPlacementPhase}},
     };
     for (const PlacementStep& step : steps) {
         const std::string before = Observe(game);
@@ -63,10 +61,10 @@ TEST_F(FleetPlacementTest, TheEdgeIsWaterButNotRoom) {
     BroadsiderGame& game = NewDuel(6);
     ASSERT_EQ(game.PlaceNextShip(5, 0), CruiserNext);
     game.ToggleShipOrientation();
-    EXPECT_EQ(game.PlaceNextShip(4, 5), Refused);    // rows 4 to 6
+    EXPECT_EQ(game.PlaceNextShip(4, 5), Refused);  // rows 4 to 6
     game.ToggleShipOrientation();
-    EXPECT_EQ(game.PlaceNextShip(0, 4), Refused);    // columns 4 to 6
-    EXPECT_EQ(game.PlaceNextShip(0, 3), Complete);   // columns 3 to 5
+    EXPECT_EQ(game.PlaceNextShip(0, 4), Refused);   // columns 4 to 6
+    EXPECT_EQ(game.PlaceNextShip(0, 3), Complete);  // columns 3 to 5
     EXPECT_EQ(ShipCells(game), (CellList{{0, 3}, {0, 4}, {0, 5}, {5, 0}, {5, 1}}));
 }
 
@@ -85,7 +83,7 @@ TEST_F(FleetPlacementTest, OrientationCarriesOverAndResetStartsAgain) {
     EXPECT_EQ(game.CurrentShipIndex(), 0);
     EXPECT_EQ(game.NextShipOrientation(), H);
     EXPECT_EQ(game.GetCurrentShipName(), "Submarine");
-    game.ShowSolution();   // the computer's fleet is untouched by the reset
+    game.ShowSolution();  // the computer's fleet is untouched by the reset
     EXPECT_EQ(CellsMarked(game, ShotMark::Revealed).size(), 12u);
 }
 
@@ -120,7 +118,7 @@ TEST_F(FleetPlacementTest, PuzzleHasNoPlacement) {
 }
 
 struct PreviewCase {
-    int64_t shipsPlaced;   // of the 8x8 fleet 2, 3, 3, 4, each placed horizontally along the left edge
+    int64_t shipsPlaced;  // of the 8x8 fleet 2, 3, 3, 4, each placed horizontally along the left edge
     Orientation orientation;
     int64_t row;
     int64_t col;
@@ -144,25 +142,24 @@ TEST_P(PlacementPreviewTest, PreviewListsTheShipsCells) {
     EXPECT_EQ(game.GetShipPlacementPreview(c.row, c.col), c.indices);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PlacementPreviewTest, ::testing::Values(
-    PreviewCase{0, H, 2, 3, {19, 20}},
-    PreviewCase{0, H, 7, 6, {62, 63}},
-    PreviewCase{0, H, 7, 7, {}},                  // past the right edge
-    PreviewCase{0, V, 6, 7, {55, 63}},
-    PreviewCase{0, V, 7, 0, {}},                  // past the bottom edge
-    PreviewCase{0, H, -1, -1, {}},                // the pointer is off the board
-    PreviewCase{1, H, 1, 0, {8, 9, 10}},          // touches the Submarine: still shown
-    PreviewCase{3, V, 5, 7, {}},                  // a vertical Broadsider from row mRows - 3
-    PreviewCase{3, V, 4, 7, {39, 47, 55, 63}},
-    PreviewCase{4, H, 0, 0, {}}));                // every ship placed
+INSTANTIATE_TEST_SUITE_P(Cases, PlacementPreviewTest,
+                         ::testing::Values(PreviewCase{0, H, 2, 3, {19, 20}}, PreviewCase{0, H, 7, 6, {62, 63}},
+                                           PreviewCase{0, H, 7, 7, {}},  // past the right edge
+                                           PreviewCase{0, V, 6, 7, {55, 63}},
+                                           PreviewCase{0, V, 7, 0, {}},          // past the bottom edge
+                                           PreviewCase{0, H, -1, -1, {}},        // the pointer is off the board
+                                           PreviewCase{1, H, 1, 0, {8, 9, 10}},  // touches the Submarine: still shown
+                                           PreviewCase{3, V, 5, 7, {}},  // a vertical Broadsider from row mRows - 3
+                                           PreviewCase{3, V, 4, 7, {39, 47, 55, 63}},
+                                           PreviewCase{4, H, 0, 0, {}}));  // every ship placed
 
 // Three draws per attempt, row, column and orientation; a refused attempt is followed by
 // another until the ship finds room.
 TEST_F(FleetPlacementTest, ComputerFleetRetriesRefusedAttempts) {
     mRandom.ExpectPlacement(6, 6, 0, 0, H)
-        .ExpectPlacement(6, 6, 0, 1, V)     // overlaps
-        .ExpectPlacement(6, 6, 1, 2, H)     // touches at a corner
-        .ExpectPlacement(6, 6, 0, 4, H)     // runs past the right edge
+        .ExpectPlacement(6, 6, 0, 1, V)  // overlaps
+        .ExpectPlacement(6, 6, 1, 2, H)  // touches at a corner
+        .ExpectPlacement(6, 6, 0, 4, H)  // runs past the right edge
         .ExpectPlacement(6, 6, 3, 3, V);
     BroadsiderGame game(6, 6, GameMode::VersusComputer, mRandom);
     game.ShowSolution();

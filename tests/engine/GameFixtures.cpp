@@ -37,9 +37,7 @@ BroadsiderGame MakePuzzle(ScriptedRandom& random, int64_t side, const std::vecto
     return puzzle;
 }
 
-std::vector<ShipAt> SmallPuzzleFleet() {
-    return {{0, 0, H}, {2, 0, H}, {4, 0, H}};
-}
+std::vector<ShipAt> SmallPuzzleFleet() { return {{0, 0, H}, {2, 0, H}, {4, 0, H}}; }
 
 void PlaceHumanFleet(BroadsiderGame& game, const std::vector<ShipAt>& ships) {
     for (const ShipAt& ship : ships) {
@@ -57,11 +55,11 @@ std::vector<ShipAt> BottomRowsFleet(int64_t side) { return PackedDuelFleet(side,
 
 std::string Observe(const BroadsiderGame& game) {
     std::ostringstream out;
-    out << "rows " << game.Rows() << " cols " << game.Cols() << " grid " << game.GridSize() << " mode "
-        << game.Mode() << " state " << game.State() << " turn " << game.CurrentTurn() << " ship "
-        << game.CurrentShipIndex() << " orientation " << game.ShipOrientation() << " next '"
-        << game.GetCurrentShipName() << "' " << game.GetCurrentShipSize() << " ships "
-        << game.GetFoundShipsCount() << "/" << game.GetTotalShipsCount() << '\n';
+    out << "rows " << game.Rows() << " cols " << game.Cols() << " grid " << game.GridSize() << " mode " << game.Mode()
+        << " state " << game.State() << " turn " << game.CurrentTurn() << " ship " << game.CurrentShipIndex()
+        << " orientation " << game.ShipOrientation() << " next '" << game.GetCurrentShipName() << "' "
+        << game.GetCurrentShipSize() << " ships " << game.GetFoundShipsCount() << "/" << game.GetTotalShipsCount()
+        << '\n';
     for (int64_t row = 0; row < game.Rows(); ++row) {
         for (int64_t col = 0; col < game.Cols(); ++col) out << game.GetCellState(row, col);
         out << ' ';

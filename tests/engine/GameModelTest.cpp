@@ -41,11 +41,12 @@ TEST_P(FleetTableTest, FleetFollowsTheRows) {
     EXPECT_EQ(FleetsForRows(c.rows).puzzleFleet, c.puzzleFleet);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, FleetTableTest, ::testing::Values(
-    FleetTableCase{1, {2, 3}, SmallPuzzle}, FleetTableCase{6, {2, 3}, SmallPuzzle},
-    FleetTableCase{7, {2, 3, 3, 4}, LargePuzzle}, FleetTableCase{8, {2, 3, 3, 4}, LargePuzzle},
-    FleetTableCase{9, {2, 2, 3, 3, 4}, LargePuzzle}, FleetTableCase{10, {2, 2, 3, 3, 4}, LargePuzzle},
-    FleetTableCase{BroadsiderGame::MaxBoardSide, {2, 2, 3, 3, 4}, LargePuzzle}));
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FleetTableTest,
+    ::testing::Values(FleetTableCase{1, {2, 3}, SmallPuzzle}, FleetTableCase{6, {2, 3}, SmallPuzzle},
+                      FleetTableCase{7, {2, 3, 3, 4}, LargePuzzle}, FleetTableCase{8, {2, 3, 3, 4}, LargePuzzle},
+                      FleetTableCase{9, {2, 2, 3, 3, 4}, LargePuzzle}, FleetTableCase{10, {2, 2, 3, 3, 4}, LargePuzzle},
+                      FleetTableCase{BroadsiderGame::MaxBoardSide, {2, 2, 3, 3, 4}, LargePuzzle}));
 
 // The integer queries answer the fixed codes, whatever the names inside the game.
 TEST(GameModelTest, IntegerQueriesAnswerTheFixedCodes) {
@@ -72,7 +73,7 @@ TEST(GameModelTest, IntegerQueriesAnswerTheFixedCodes) {
     PlaceHumanFleet(duel, BottomRowsFleet(6));
     duel.FireHumanShot(3, 0);
     EXPECT_EQ(duel.CurrentTurn(), 1);
-    duel.FireComputerShot();   // the centre, water
+    duel.FireComputerShot();  // the centre, water
     EXPECT_EQ(duel.GetComputerCellState(3, 3), 1);
     // The human fires at water until the computer has sunk the human's fleet.
     for (int64_t water = 19; duel.Phase() == GameState::Playing; ++water) {
@@ -106,7 +107,7 @@ TEST(GameModelTest, NewDuelWaitsForTheHumansFleet) {
         EXPECT_EQ(game.GetRowClue(i % 10) + game.GetColumnClue(i % 10), 0);
     }
 
-    game.ShowSolution();   // shows the computer's fleet
+    game.ShowSolution();  // shows the computer's fleet
     EXPECT_EQ(CellsMarked(game, ShotMark::Revealed).size(), 14u);
 }
 
@@ -124,8 +125,8 @@ TEST(GameModelTest, ShipNames) {
     SeededRandom random(1);
     const BroadsiderGame game(6, 6, GameMode::Puzzle, random);
     const std::vector<std::pair<int64_t, std::string>> names = {
-        {1, "Destroyer"}, {2, "Submarine"}, {3, "Cruiser"}, {4, "Broadsider"}, {5, "Carrier"},
-        {0, "Ship"}, {6, "Ship"}, {-1, "Ship"}, {INT64_MIN, "Ship"}, {INT64_MAX, "Ship"}};
+        {1, "Destroyer"}, {2, "Submarine"}, {3, "Cruiser"}, {4, "Broadsider"},   {5, "Carrier"},
+        {0, "Ship"},      {6, "Ship"},      {-1, "Ship"},   {INT64_MIN, "Ship"}, {INT64_MAX, "Ship"}};
     for (const auto& [size, name] : names) EXPECT_EQ(game.GetShipNameBySize(size), name) << size;
 }
 

@@ -31,7 +31,7 @@ std::multiset<int64_t> ShipLengths(int64_t rows, int64_t cols, IsShip isShip, co
             const bool horizontal = isShip(row, col - 1) || isShip(row, col + 1);
             const bool vertical = isShip(row - 1, col) || isShip(row + 1, col);
             EXPECT_FALSE(horizontal && vertical) << context << " bent ship at " << row << "," << col;
-            if (isShip(row, col - 1) || isShip(row - 1, col)) continue;   // not the ship's first cell
+            if (isShip(row, col - 1) || isShip(row - 1, col)) continue;  // not the ship's first cell
             int64_t length = 1;
             while (vertical ? isShip(row + length, col) : isShip(row, col + length)) ++length;
             lengths.insert(length);
@@ -109,7 +109,7 @@ bool IsLegalChange(Operation operation, GameState before, GameState after) {
     case Operation::Attack:
     case Operation::Reveal: return before == GameState::Playing && after == GameState::PlayerWon;
     case Operation::Computer: return before == GameState::Playing && after == GameState::ComputerWon;
-    case Operation::Solution:   // giving up an undecided duel
+    case Operation::Solution:  // giving up an undecided duel
         return (before == GameState::Placement || before == GameState::Playing) && after == GameState::ComputerWon;
     default: return false;
     }

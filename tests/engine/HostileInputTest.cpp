@@ -40,9 +40,9 @@ TEST(HostileBoardTest, UnusableSideGivesAnEmptyBoard) {
     for (const int64_t mode : {CodeOf(GameMode::Puzzle), CodeOf(GameMode::VersusComputer), int64_t{7}}) {
         for (const int64_t bad : OffBoardSides) {
             for (const auto& [rows, cols] : std::vector<std::pair<int64_t, int64_t>>{{bad, bad}, {bad, 6}, {6, bad}}) {
-                const std::string context = std::to_string(rows) + "x" + std::to_string(cols) + " mode " +
-                                            std::to_string(mode);
-                ScriptedRandom noDraws;   // any draw fails the test
+                const std::string context =
+                    std::to_string(rows) + "x" + std::to_string(cols) + " mode " + std::to_string(mode);
+                ScriptedRandom noDraws;  // any draw fails the test
                 BroadsiderGame game(rows, cols, mode, noDraws);
                 EXPECT_EQ(game.Rows(), 0) << context;
                 EXPECT_EQ(game.Cols(), 0) << context;
@@ -146,7 +146,7 @@ TEST(HostileCoordinatesTest, AnySizeOrIndexIsAnswered) {
 // A random source that answers outside the asked range cannot put a ship off the board.
 TEST(HostileRandomTest, DrawsOutsideTheirRangeAreKeptOnTheBoard) {
     ScriptedRandom random;
-    random.Expect(0, 5, INT64_MIN).Expect(0, 5, INT64_MAX).Expect(0, 1, 9);   // clamped to (0,5), vertical
+    random.Expect(0, 5, INT64_MIN).Expect(0, 5, INT64_MAX).Expect(0, 1, 9);  // clamped to (0,5), vertical
     random.ExpectPlacement(6, 6, 3, 0, H);
     BroadsiderGame game(6, 6, GameMode::VersusComputer, random);
     game.ShowSolution();

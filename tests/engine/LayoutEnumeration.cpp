@@ -11,7 +11,7 @@ namespace {
 std::vector<PlacedShip> PlacementsOf(int64_t side, int64_t size) {
     std::vector<PlacedShip> placements;
     for (const Orientation orientation : {Orientation::Horizontal, Orientation::Vertical}) {
-        if (size == 1 && orientation == Orientation::Vertical) break;   // the same cells as horizontal
+        if (size == 1 && orientation == Orientation::Vertical) break;  // the same cells as horizontal
         const bool horizontal = orientation == Orientation::Horizontal;
         for (int64_t row = 0; row < side; ++row) {
             for (int64_t col = 0; col < side; ++col) {

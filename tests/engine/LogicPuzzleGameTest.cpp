@@ -23,7 +23,7 @@ CellList GivenCells(const BroadsiderGame& game) {
 }
 
 TEST(LogicPuzzleGameTest, IsAPuzzleWithThePuzzlesFleetCluesAndGivens) {
-    ScriptedRandom noDraws;   // any draw fails the test
+    ScriptedRandom noDraws;  // any draw fails the test
     BroadsiderGame game(SmallLogicPuzzle(), noDraws);
     EXPECT_EQ(game.Mode(), CodeOf(GameMode::Puzzle));
     EXPECT_EQ(game.Kind(), PuzzleKind::Logic);
@@ -75,8 +75,14 @@ const BrokenPuzzleCase BrokenPuzzleCases[] = {
     {"NoSide", [](LogicPuzzle& p) { p.side = 0; }},
     {"SideBeyondTheLargestBoard", [](LogicPuzzle& p) { p.side = INT64_MAX; }},
     {"ClueThatDoesNotCount", [](LogicPuzzle& p) { p.rowClues[1] = 1; }},
-    {"GivenThatLies", [](LogicPuzzle& p) { p.givens.push_back({{2, 2}, CellValue::Ship}); }},
-    {"GivenOffTheBoard", [](LogicPuzzle& p) { p.givens.push_back({{4, 0}, CellValue::Water}); }},
+    {"GivenThatLies",
+     [](LogicPuzzle& p) {
+         p.givens.push_back({{2, 2}, CellValue::Ship});
+     }},
+    {"GivenOffTheBoard",
+     [](LogicPuzzle& p) {
+         p.givens.push_back({{4, 0}, CellValue::Water});
+     }},
     {"ShipsThatTouch",
      [](LogicPuzzle& p) {
          p.solution[1] = {{1, 2}, 1, H};
@@ -86,8 +92,14 @@ const BrokenPuzzleCase BrokenPuzzleCases[] = {
      }},
     {"ShipMissing", [](LogicPuzzle& p) { p.solution.pop_back(); }},
     {"FleetOfOtherSizes", [](LogicPuzzle& p) { p.fleet = {3}; }},
-    {"ShipOffTheBoard", [](LogicPuzzle& p) { p.solution[0] = {{2, 3}, 2, H}; }},
-    {"ShipFarOffTheBoard", [](LogicPuzzle& p) { p.solution[0] = {{INT64_MAX, INT64_MAX}, INT64_MAX, V}; }},
+    {"ShipOffTheBoard",
+     [](LogicPuzzle& p) {
+         p.solution[0] = {{2, 3}, 2, H};
+     }},
+    {"ShipFarOffTheBoard",
+     [](LogicPuzzle& p) {
+         p.solution[0] = {{INT64_MAX, INT64_MAX}, INT64_MAX, V};
+     }},
 };
 
 class BrokenPuzzleTest : public ::testing::TestWithParam<BrokenPuzzleCase> {};

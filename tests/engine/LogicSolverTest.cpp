@@ -102,14 +102,10 @@ struct SmallFleet {
 };
 
 const SmallFleet SmallFleets[] = {
-    {"OneShipOnOneCell", 1, {1}},
-    {"TwoSinglesOnThree", 3, {1, 1}},
-    {"PairAndSingleOnThree", 3, {2, 1}},
-    {"CruiserAndTwoSinglesOnFour", 4, {3, 1, 1}},
-    {"TwoPairsOnFour", 4, {2, 2}},
-    {"ThreeSizesOnFive", 5, {3, 2, 1}},
-    {"FourShipsOnFive", 5, {2, 2, 1, 1}},
-    {"WholeRowShipOnFive", 5, {5, 1}},
+    {"OneShipOnOneCell", 1, {1}},         {"TwoSinglesOnThree", 3, {1, 1}},
+    {"PairAndSingleOnThree", 3, {2, 1}},  {"CruiserAndTwoSinglesOnFour", 4, {3, 1, 1}},
+    {"TwoPairsOnFour", 4, {2, 2}},        {"ThreeSizesOnFive", 5, {3, 2, 1}},
+    {"FourShipsOnFive", 5, {2, 2, 1, 1}}, {"WholeRowShipOnFive", 5, {5, 1}},
 };
 
 class BruteForceTest : public ::testing::TestWithParam<SmallFleet> {};
@@ -137,7 +133,7 @@ TEST_P(BruteForceTest, SolverAgreesWithEveryLayout) {
             const auto group = groups.find({moved.rowClues, moved.columnClues});
             ExpectSolverAgrees(moved, group == groups.end() ? std::vector<Layout>{} : group->second);
         }
-        if (::testing::Test::HasFailure()) return;   // one puzzle's failures are enough to read
+        if (::testing::Test::HasFailure()) return;  // one puzzle's failures are enough to read
     }
 }
 
@@ -170,23 +166,51 @@ const Diagram TrialPuzzle = {"  31011", "1 ?????", "2 ??~??", "1 ?????", "0 ?~??
 
 const DeductionCase DeductionCases[] = {
     {"LinesAlone", LinesPuzzle, {2, 2}, {Lines}, {"???#", "~~~~", "~~~~", "???~"}, DeductionOutcome::Stalled},
-    {"AllButLinesStall", LinesPuzzle, {2, 2}, All.Without(Lines), {"????", "~~~~", "~~~~", "???~"},
+    {"AllButLinesStall",
+     LinesPuzzle,
+     {2, 2},
+     All.Without(Lines),
+     {"????", "~~~~", "~~~~", "???~"},
      DeductionOutcome::Stalled},
     {"LinesFinish", LinesPuzzle, {2, 2}, All, {"~~##", "~~~~", "~~~~", "##~~"}, DeductionOutcome::Finished},
     // The corners of every ship cell, and both ends of a ship as long as the longest.
-    {"NoTouchingAlone", {"  0110", "0 ????", "2 ?##?", "0 ????", "0 ????"}, {2}, {NoTouching},
-     {"~~~~", "~##~", "~~~~", "????"}, DeductionOutcome::Stalled},
-    // The fleet deduction decides all that no-touching does, so it is left out here.
-    {"TrialWithoutCornersStalls", CornersPuzzle, {2, 1}, {Lines, Trial}, {"~~~~", "~~~~", "?~~?", "?~#?"},
+    {"NoTouchingAlone",
+     {"  0110", "0 ????", "2 ?##?", "0 ????", "0 ????"},
+     {2},
+     {NoTouching},
+     {"~~~~", "~##~", "~~~~", "????"},
      DeductionOutcome::Stalled},
-    {"CornersFinish", CornersPuzzle, {2, 1}, {Lines, NoTouching}, {"~~~~", "~~~~", "#~~~", "~~##"},
+    // The fleet deduction decides all that no-touching does, so it is left out here.
+    {"TrialWithoutCornersStalls",
+     CornersPuzzle,
+     {2, 1},
+     {Lines, Trial},
+     {"~~~~", "~~~~", "?~~?", "?~#?"},
+     DeductionOutcome::Stalled},
+    {"CornersFinish",
+     CornersPuzzle,
+     {2, 1},
+     {Lines, NoTouching},
+     {"~~~~", "~~~~", "#~~~", "~~##"},
      DeductionOutcome::Finished},
-    {"AllButFleetStall", FleetPuzzle, {2, 1}, All.Without(Fleet), {"?~~?", "~~~~", "?#~?", "~~~~"},
+    {"AllButFleetStall",
+     FleetPuzzle,
+     {2, 1},
+     All.Without(Fleet),
+     {"?~~?", "~~~~", "?#~?", "~~~~"},
      DeductionOutcome::Stalled},
     {"FleetAloneFinishes", FleetPuzzle, {2, 1}, {Fleet}, {"~~~#", "~~~~", "##~~", "~~~~"}, DeductionOutcome::Finished},
-    {"AllButTrialStall", TrialPuzzle, {2, 2, 1, 1}, All.Without(Trial), {"??~??", "??~??", "??~??", "~~~~~", "??~??"},
+    {"AllButTrialStall",
+     TrialPuzzle,
+     {2, 2, 1, 1},
+     All.Without(Trial),
+     {"??~??", "??~??", "??~??", "~~~~~", "??~??"},
      DeductionOutcome::Stalled},
-    {"TrialFinishes", TrialPuzzle, {2, 2, 1, 1}, All, {"#~~~~", "~~~##", "#~~~~", "~~~~~", "##~~~"},
+    {"TrialFinishes",
+     TrialPuzzle,
+     {2, 2, 1, 1},
+     All,
+     {"#~~~~", "~~~##", "#~~~~", "~~~~~", "##~~~"},
      DeductionOutcome::Finished},
 };
 
@@ -217,24 +241,33 @@ struct NonsenseCase {
     const char* name;
     void (*spoil)(LogicPuzzle& puzzle);
     std::optional<PuzzleFault> fault;
-    DeductionOutcome outcome;   // Refused exactly when there is a fault
+    DeductionOutcome outcome;  // Refused exactly when there is a fault
 };
 
 const NonsenseCase NonsenseCases[] = {
     {"NoSide", [](LogicPuzzle& p) { p.side = 0; }, PuzzleFault::SideOutOfRange, DeductionOutcome::Refused},
     {"NegativeSide", [](LogicPuzzle& p) { p.side = INT64_MIN; }, PuzzleFault::SideOutOfRange,
      DeductionOutcome::Refused},
-    {"SideBeyondTheLargestBoard", [](LogicPuzzle& p) { p.side = MaxLogicPuzzleSide + 1; },
-     PuzzleFault::SideOutOfRange, DeductionOutcome::Refused},
+    {"SideBeyondTheLargestBoard", [](LogicPuzzle& p) { p.side = MaxLogicPuzzleSide + 1; }, PuzzleFault::SideOutOfRange,
+     DeductionOutcome::Refused},
     {"RowClueMissing", [](LogicPuzzle& p) { p.rowClues.pop_back(); }, PuzzleFault::CluesDoNotMatchSide,
      DeductionOutcome::Refused},
     {"ColumnClueTooMany", [](LogicPuzzle& p) { p.columnClues.push_back(0); }, PuzzleFault::CluesDoNotMatchSide,
      DeductionOutcome::Refused},
-    {"GivenOffTheBoard", [](LogicPuzzle& p) { p.givens.push_back({{0, 4}, CellValue::Water}); },
+    {"GivenOffTheBoard",
+     [](LogicPuzzle& p) {
+         p.givens.push_back({{0, 4}, CellValue::Water});
+     },
      PuzzleFault::GivenOffBoard, DeductionOutcome::Refused},
-    {"GivenFarOffTheBoard", [](LogicPuzzle& p) { p.givens.push_back({{INT64_MIN, INT64_MAX}, CellValue::Ship}); },
+    {"GivenFarOffTheBoard",
+     [](LogicPuzzle& p) {
+         p.givens.push_back({{INT64_MIN, INT64_MAX}, CellValue::Ship});
+     },
      PuzzleFault::GivenOffBoard, DeductionOutcome::Refused},
-    {"GivenWithoutValue", [](LogicPuzzle& p) { p.givens.push_back({{1, 1}, CellValue::Unknown}); },
+    {"GivenWithoutValue",
+     [](LogicPuzzle& p) {
+         p.givens.push_back({{1, 1}, CellValue::Unknown});
+     },
      PuzzleFault::GivenWithoutValue, DeductionOutcome::Refused},
     {"ShipOfNoCells", [](LogicPuzzle& p) { p.fleet.push_back(0); }, PuzzleFault::ShipWithoutCells,
      DeductionOutcome::Refused},
@@ -242,7 +275,10 @@ const NonsenseCase NonsenseCases[] = {
      DeductionOutcome::Contradiction},
     {"MoreShipsThanCells", [](LogicPuzzle& p) { p.fleet.assign(17, 1); }, std::nullopt,
      DeductionOutcome::Contradiction},
-    {"GivensDisagree", [](LogicPuzzle& p) { p.givens = {{{1, 1}, CellValue::Ship}, {{1, 1}, CellValue::Water}}; },
+    {"GivensDisagree",
+     [](LogicPuzzle& p) {
+         p.givens = {{{1, 1}, CellValue::Ship}, {{1, 1}, CellValue::Water}};
+     },
      std::nullopt, DeductionOutcome::Contradiction},
     {"NegativeClue", [](LogicPuzzle& p) { p.rowClues[1] = -1; }, std::nullopt, DeductionOutcome::Contradiction},
     {"MostNegativeClue", [](LogicPuzzle& p) { p.rowClues[2] = INT64_MIN; }, std::nullopt,

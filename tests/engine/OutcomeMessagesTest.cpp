@@ -49,7 +49,7 @@ TEST(OutcomeMessagesTest, TextCommandsReportWhatHappened) {
         return [=](BroadsiderGame& g) { return g.HumanAttack(row, col); };
     };
     const auto computer = [&random](BroadsiderGame& g) {
-        random.Expect(0, 0, 0);   // the one cell the score map can choose: the centre
+        random.Expect(0, 0, 0);  // the one cell the score map can choose: the centre
         return g.ComputerAttack();
     };
     const std::vector<TextStep> steps = {

@@ -27,7 +27,7 @@ std::vector<int64_t> ColumnClues(const BroadsiderGame& game) { return Clues(game
 TEST(PuzzleGenerationTest, SmallPuzzleHasThreeShipsAndTheirClues) {
     ScriptedRandom random;
     random.ExpectPlacement(6, 6, 1, 1, V)
-        .ExpectPlacement(6, 6, 2, 1, H)    // touches the first ship
+        .ExpectPlacement(6, 6, 2, 1, H)  // touches the first ship
         .ExpectPlacement(6, 6, 0, 4, H)
         .ExpectPlacement(6, 6, 4, 3, H);
     const BroadsiderGame puzzle(6, 6, GameMode::Puzzle, random);
@@ -67,7 +67,7 @@ TEST(PuzzleGenerationTest, DuelHasNoClues) {
 // The game stays in play, takes no more reveals, and a second call changes nothing.
 struct ShowSolutionCase {
     const char* name;
-    CellList uncovered;    // on the SmallPuzzleFleet: (0,0)-(0,1), (2,0)-(2,1), (4,0)-(4,2)
+    CellList uncovered;  // on the SmallPuzzleFleet: (0,0)-(0,1), (2,0)-(2,1), (4,0)-(4,2)
     int64_t foundShips;
     GameState phase;
 };
@@ -179,7 +179,10 @@ TEST_P(GiveUpTest, RevealsTheComputersUnhitShipsAndEndsAnUndecidedDuel) {
     BroadsiderGame duel(6, 6, GameMode::VersusComputer, random);
     GetParam().play(duel, random);
     if (::testing::Test::HasFatalFailure()) return;
-    struct CellMarks { ShotMark mark, computerMark; bool humanShip; };
+    struct CellMarks {
+        ShotMark mark, computerMark;
+        bool humanShip;
+    };
     const auto cellsOf = [&duel] {
         std::vector<CellMarks> cells;
         for (int64_t index = 0; index < 36; ++index) {
@@ -205,7 +208,7 @@ TEST_P(GiveUpTest, RevealsTheComputersUnhitShipsAndEndsAnUndecidedDuel) {
         EXPECT_EQ(after[index].humanShip, before[index].humanShip) << cell.first << "," << cell.second;
     }
     EXPECT_EQ(duel.Phase(), GetParam().stateAfter);
-    EXPECT_EQ(duel.FireComputerShot(), ComputerShot{});   // nothing more is fired
+    EXPECT_EQ(duel.FireComputerShot(), ComputerShot{});  // nothing more is fired
     EXPECT_EQ(duel.FireHumanShot(5, 5), ShotOutcome::NotYourTurn);
 
     // The revealed cells are drawn as the computer's ships, not as pieces of the human's.

@@ -12,11 +12,8 @@ namespace {
 
 // The 8x8 hidden fleet, sizes 1, 1, 1, 1, 2, 2, 2, 3, 3, 4: singles in three corners and
 // on the top edge, ships along the right and bottom edges.
-const std::vector<ShipAt> EightByEightFleet = {
-    {0, 0, H}, {0, 7, H}, {7, 0, H}, {7, 7, H},
-    {1, 5, V}, {4, 0, V}, {7, 3, H},
-    {2, 1, H}, {3, 7, V},
-    {5, 2, H}};
+const std::vector<ShipAt> EightByEightFleet = {{0, 0, H}, {0, 7, H}, {7, 0, H}, {7, 7, H}, {1, 5, V},
+                                               {4, 0, V}, {7, 3, H}, {2, 1, H}, {3, 7, V}, {5, 2, H}};
 
 class FleetOnBoardTest : public ::testing::Test {
 protected:
@@ -25,15 +22,29 @@ protected:
 };
 
 TEST_F(FleetOnBoardTest, EachCellNamesItsPartOfTheShip) {
-    const std::vector<std::tuple<int64_t, int64_t, std::string>> cells = {
-        {2, 1, "horizontal_start"}, {2, 2, "horizontal_middle"}, {2, 3, "horizontal_end"},
-        {1, 5, "vertical_start"}, {2, 5, "vertical_end"},
-        {3, 7, "vertical_start"}, {4, 7, "vertical_middle"}, {5, 7, "vertical_end"},
-        {7, 3, "horizontal_start"}, {7, 4, "horizontal_end"},
-        {5, 2, "horizontal_start"}, {5, 3, "horizontal_middle"}, {5, 5, "horizontal_end"},
-        {0, 0, "single"}, {0, 7, "single"}, {7, 7, "single"},
-        {1, 1, "none"}, {6, 6, "none"}, {-1, 0, "none"}, {8, 0, "none"}, {0, 8, "none"},
-        {INT64_MIN, 0, "none"}, {0, INT64_MAX, "none"}};
+    const std::vector<std::tuple<int64_t, int64_t, std::string>> cells = {{2, 1, "horizontal_start"},
+                                                                          {2, 2, "horizontal_middle"},
+                                                                          {2, 3, "horizontal_end"},
+                                                                          {1, 5, "vertical_start"},
+                                                                          {2, 5, "vertical_end"},
+                                                                          {3, 7, "vertical_start"},
+                                                                          {4, 7, "vertical_middle"},
+                                                                          {5, 7, "vertical_end"},
+                                                                          {7, 3, "horizontal_start"},
+                                                                          {7, 4, "horizontal_end"},
+                                                                          {5, 2, "horizontal_start"},
+                                                                          {5, 3, "horizontal_middle"},
+                                                                          {5, 5, "horizontal_end"},
+                                                                          {0, 0, "single"},
+                                                                          {0, 7, "single"},
+                                                                          {7, 7, "single"},
+                                                                          {1, 1, "none"},
+                                                                          {6, 6, "none"},
+                                                                          {-1, 0, "none"},
+                                                                          {8, 0, "none"},
+                                                                          {0, 8, "none"},
+                                                                          {INT64_MIN, 0, "none"},
+                                                                          {0, INT64_MAX, "none"}};
     for (const auto& [row, col, tag] : cells) EXPECT_EQ(mPuzzle.GetShipPositionAt(row, col), tag) << row << "," << col;
 }
 
@@ -50,8 +61,8 @@ TEST_F(FleetOnBoardTest, CountsShipsBySize) {
 struct FoundCase {
     const char* what;
     CellList reveals;
-    int64_t size;    // of the ship in question
-    int64_t found;   // ships found, overall and of that size
+    int64_t size;   // of the ship in question
+    int64_t found;  // ships found, overall and of that size
 };
 
 void PrintTo(const FoundCase& c, std::ostream* os) { *os << c.what; }
@@ -66,15 +77,15 @@ TEST_P(FoundShipsTest, ShipIsFoundWhenEveryCellIsHit) {
     EXPECT_EQ(mPuzzle.GetFoundShipCountBySize(c.size), c.found) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FoundShipsTest, ::testing::Values(
-    FoundCase{"single", {{7, 7}}, 1, 1},
-    FoundCase{"vertical pair", {{2, 5}, {1, 5}}, 2, 1},
-    FoundCase{"right half of a pair", {{7, 4}}, 2, 0},
-    FoundCase{"ends of a cruiser", {{2, 1}, {2, 3}}, 3, 0},
-    FoundCase{"whole cruiser", {{2, 3}, {2, 1}, {2, 2}}, 3, 1},
-    FoundCase{"cruiser on the edge", {{5, 7}, {3, 7}, {4, 7}}, 3, 1},
-    FoundCase{"three of four", {{5, 2}, {5, 3}, {5, 5}}, 4, 0},
-    FoundCase{"water only", {{6, 6}, {1, 1}}, 1, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, FoundShipsTest,
+                         ::testing::Values(FoundCase{"single", {{7, 7}}, 1, 1},
+                                           FoundCase{"vertical pair", {{2, 5}, {1, 5}}, 2, 1},
+                                           FoundCase{"right half of a pair", {{7, 4}}, 2, 0},
+                                           FoundCase{"ends of a cruiser", {{2, 1}, {2, 3}}, 3, 0},
+                                           FoundCase{"whole cruiser", {{2, 3}, {2, 1}, {2, 2}}, 3, 1},
+                                           FoundCase{"cruiser on the edge", {{5, 7}, {3, 7}, {4, 7}}, 3, 1},
+                                           FoundCase{"three of four", {{5, 2}, {5, 3}, {5, 5}}, 4, 0},
+                                           FoundCase{"water only", {{6, 6}, {1, 1}}, 1, 0}));
 
 // Ships that Show Solution reveals are not found; the one the player uncovered stays found.
 TEST_F(FleetOnBoardTest, RevealedCellsAreNotFound) {

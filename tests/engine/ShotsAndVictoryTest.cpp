@@ -22,8 +22,8 @@ struct ShotStep {
     int64_t row;
     int64_t col;
     ShotOutcome outcome;
-    ShotMark mark;   // of the cell afterwards
-    Turn turn;       // afterwards
+    ShotMark mark;  // of the cell afterwards
+    Turn turn;      // afterwards
 };
 
 // A hit keeps the turn, a miss passes it; refused shots change nothing.

@@ -74,55 +74,26 @@ TEST_P(StrongPositionTest, ShootsWhereTheFleetCanStillLie) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, StrongPositionTest, ::testing::Values(
-    // Four hits in a line are the fleet's longest ship, whole: every cell beside it is water.
-    Position{"BesideACompleteShip", {2, 2, 3, 3, 4}, {
-        "..........",
-        "..........",
-        "..........",
-        "..------..",
-        "..-XXXX-..",
-        "..------..",
-        "..........",
-        "..........",
-        "..........",
-        ".........."}},
-    // A lone hit: the ship goes on across or down from it, never diagonally.
-    Position{"AroundALoneHit", {2, 3, 3, 4}, {
-        "........",
-        "........",
-        "..-*-...",
-        "..*X*...",
-        "..-*-...",
-        "........",
-        "........",
-        "........"}},
-    Position{"AroundAHitInTheCorner", {2, 3}, {
-        "X*....",
-        "*-....",
-        "......",
-        "......",
-        "......",
-        "......"}},
-    // Two hits closed on the left: the ship is longer than two more often than not.
-    Position{"OnAlongAnOpenLine", {2, 3, 3, 4}, {
-        "........",
-        ".------.",
-        ".oXX*...",
-        ".------.",
-        "........",
-        "........",
-        "........",
-        "........"}},
-    // The cruiser is whole; the submarine fits in one place only, not beside the cruiser
-    // and not in the single cells walled in by misses.
-    Position{"WhereTheLastShipFits", {2, 3}, {
-        "XXX-oo",
-        "----oo",
-        "oooooo",
-        "-oooo-",
-        "oooooo",
-        "oooo**"}}),
+INSTANTIATE_TEST_SUITE_P(
+    Positions, StrongPositionTest,
+    ::testing::Values(
+        // Four hits in a line are the fleet's longest ship, whole: every cell beside it is water.
+        Position{"BesideACompleteShip",
+                 {2, 2, 3, 3, 4},
+                 {"..........", "..........", "..........", "..------..", "..-XXXX-..", "..------..", "..........",
+                  "..........", "..........", ".........."}},
+        // A lone hit: the ship goes on across or down from it, never diagonally.
+        Position{"AroundALoneHit",
+                 {2, 3, 3, 4},
+                 {"........", "........", "..-*-...", "..*X*...", "..-*-...", "........", "........", "........"}},
+        Position{"AroundAHitInTheCorner", {2, 3}, {"X*....", "*-....", "......", "......", "......", "......"}},
+        // Two hits closed on the left: the ship is longer than two more often than not.
+        Position{"OnAlongAnOpenLine",
+                 {2, 3, 3, 4},
+                 {"........", ".------.", ".oXX*...", ".------.", "........", "........", "........", "........"}},
+        // The cruiser is whole; the submarine fits in one place only, not beside the cruiser
+        // and not in the single cells walled in by misses.
+        Position{"WhereTheLastShipFits", {2, 3}, {"XXX-oo", "----oo", "oooooo", "-oooo-", "oooooo", "oooo**"}}),
     CaseNames());
 
 // The human's fleet of a side x side duel, placed as a player clicking at random would.

@@ -17,26 +17,39 @@ constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 TEST(BoardGeometry, CellSizesFollowTheCanvasWithAFloor) {
     constexpr GameMode Duel = GameMode::VersusComputer;
     constexpr GameMode Puzzle = GameMode::Puzzle;
-    const struct { int64_t n, width, height; GameMode mode; int64_t cell, top; } mainBoards[] = {
-        {6, 500, 500, Duel, 62, 30}, {8, 500, 500, Duel, 50, 30}, {10, 500, 500, Duel, 41, 30},   // the duel's canvas
-        {6, 550, 500, Puzzle, 62, 46}, {10, 550, 500, Puzzle, 41, 46},   // the puzzle's wider canvas
-        {8, 2000, 300, Duel, 30, 30},                                    // the shorter side decides
-        {10, 100, 500, Duel, 25, 30}, {10, 0, 0, Puzzle, 25, 46}, {10, -500, 500, Duel, 25, 30},   // never below 25
-        {8, 500, 500, GameMode{7}, 50, 30},                              // a mode no window offers: as a duel
+    const struct {
+        int64_t n, width, height;
+        GameMode mode;
+        int64_t cell, top;
+    } mainBoards[] = {
+        {6, 500, 500, Duel, 62, 30},        {8, 500, 500, Duel, 50, 30},
+        {10, 500, 500, Duel, 41, 30},                                        // the duel's canvas
+        {6, 550, 500, Puzzle, 62, 46},      {10, 550, 500, Puzzle, 41, 46},  // the puzzle's wider canvas
+        {8, 2000, 300, Duel, 30, 30},                                        // the shorter side decides
+        {10, 100, 500, Duel, 25, 30},       {10, 0, 0, Puzzle, 25, 46},
+        {10, -500, 500, Duel, 25, 30},       // never below 25
+        {8, 500, 500, GameMode{7}, 50, 30},  // a mode no window offers: as a duel
     };
     for (const auto& board : mainBoards) {
         const BoardGeometry geometry = MainBoardGeometry(board.n, board.width, board.height, board.mode);
-        EXPECT_EQ(geometry.cell, board.cell) << board.n << "x" << board.n << " on " << board.width << "x" << board.height;
+        EXPECT_EQ(geometry.cell, board.cell)
+            << board.n << "x" << board.n << " on " << board.width << "x" << board.height;
         EXPECT_EQ(geometry.left, 30);
         EXPECT_EQ(geometry.top, board.top) << "mode " << CodeOf(board.mode);
     }
 
-    const struct { int64_t n, width, height, cell; } smallBoards[] = {
-        {6, 240, 300, 34}, {8, 240, 300, 26}, {10, 240, 300, 21}, {10, 100, 300, 20},
+    const struct {
+        int64_t n, width, height, cell;
+    } smallBoards[] = {
+        {6, 240, 300, 34},
+        {8, 240, 300, 26},
+        {10, 240, 300, 21},
+        {10, 100, 300, 20},
     };
     for (const auto& board : smallBoards) {
         const BoardGeometry geometry = SmallBoardGeometry(board.n, board.width, board.height);
-        EXPECT_EQ(geometry.cell, board.cell) << board.n << "x" << board.n << " on " << board.width << "x" << board.height;
+        EXPECT_EQ(geometry.cell, board.cell)
+            << board.n << "x" << board.n << " on " << board.width << "x" << board.height;
         EXPECT_EQ(geometry.left, 10);
         EXPECT_EQ(geometry.top, 30);
     }
@@ -55,12 +68,15 @@ TEST(BoardGeometry, AnyNumbersGiveAUsableCell) {
 // past its right edge column n, however far off the point lies.
 TEST(CellAt, MapsCanvasPointsToCells) {
     const BoardGeometry hard{41, 30, 30};
-    const struct { int64_t x, y, row, col; bool onGrid; } points[] = {
+    const struct {
+        int64_t x, y, row, col;
+        bool onGrid;
+    } points[] = {
         {30, 30, 0, 0, true},
-        {70, 70, 0, 0, true},   // the cell's last pixel row and column, where the grid line runs
+        {70, 70, 0, 0, true},  // the cell's last pixel row and column, where the grid line runs
         {71, 30, 0, 1, true},
         {439, 439, 9, 9, true},
-        {440, 30, 0, 10, false},   // 30 + n * cell
+        {440, 30, 0, 10, false},  // 30 + n * cell
         {30, 440, 10, 0, false},
         {29, 30, 0, -1, false},
         {30, 29, -1, 0, false},
@@ -79,12 +95,15 @@ TEST(CellAt, MapsCanvasPointsToCells) {
 }
 
 TEST(CellAt, SurvivesAnyGeometry) {
-    const struct { BoardGeometry geometry; int64_t x, row, col; } cases[] = {
-        {{0, 30, 30}, 100, -1, -1},        // no cell size: nowhere on the grid
+    const struct {
+        BoardGeometry geometry;
+        int64_t x, row, col;
+    } cases[] = {
+        {{0, 30, 30}, 100, -1, -1},  // no cell size: nowhere on the grid
         {{-41, 30, 30}, 100, -1, -1},
-        {{1, kMin, kMin}, kMax, kMax, kMax},   // further than int64 reaches: the largest of the right sign
+        {{1, kMin, kMin}, kMax, kMax, kMax},  // further than int64 reaches: the largest of the right sign
         {{1, kMax, kMax}, kMin, kMin, kMin},
-        {{2, kMax, kMax}, kMin, kMin, kMin},   // floor((kMin - kMax) / 2) is exactly kMin
+        {{2, kMax, kMax}, kMin, kMin, kMin},  // floor((kMin - kMax) / 2) is exactly kMin
     };
     for (const auto& testCase : cases) {
         int64_t row = 99;

@@ -61,8 +61,7 @@ PaintedBoard PaintSmall(const BroadsiderGame& game) {
 }
 
 // What a cell at (x, y) should show: the given content, then its black outline.
-std::vector<std::string> Cell(const std::function<void(DrawingContext&)>& content, int64_t x, int64_t y,
-                              int64_t size) {
+std::vector<std::string> Cell(const std::function<void(DrawingContext&)>& content, int64_t x, int64_t y, int64_t size) {
     RecordingContext g;
     content(g);
     g.SetColor({0, 0, 0, 0});
@@ -71,8 +70,12 @@ std::vector<std::string> Cell(const std::function<void(DrawingContext&)>& conten
 }
 
 std::vector<std::string> WaterCell(int64_t x, int64_t y, int64_t size) {
-    return Cell([&](DrawingContext& g) { g.SetColor(kLightBlue); g.FillRectangle(x, y, size - 1, size - 1); }, x, y,
-                size);
+    return Cell(
+        [&](DrawingContext& g) {
+            g.SetColor(kLightBlue);
+            g.FillRectangle(x, y, size - 1, size - 1);
+        },
+        x, y, size);
 }
 
 std::vector<std::string> SegmentCell(void (*segment)(DrawingContext&, int64_t, int64_t, int64_t, Color), Color hull,
@@ -128,7 +131,10 @@ TEST(BoardPainting, TheTitleFollowsModeAndPhase) {
     playing->game->PlaceNextShip(5, 0);
     playing->game->PlaceNextShip(5, 3);
     auto puzzle = KnownPuzzle(6);
-    const struct { const BroadsiderGame& game; std::string title; } cases[] = {
+    const struct {
+        const BroadsiderGame& game;
+        std::string title;
+    } cases[] = {
         {*placing->game, "text \"Place Your Ships\" 30,15 black 14pt"},
         {*playing->game, "text \"Your Grid (Attack Computer)\" 30,15 black 14pt"},
         {*puzzle->game, "text \"Broadsider Puzzle\" 30,15 black 14pt"},
@@ -142,19 +148,31 @@ TEST(BoardPainting, APuzzleShowsItsCluesBesideTheGrid) {
     auto puzzle = KnownPuzzle(10);
     const std::vector<std::string> expected = {
         "text \"Broadsider Puzzle\" 30,15 black 14pt",
-        "text \"4\" 5,70 black 12pt",  "text \"0\" 5,111 black 12pt",  "text \"6\" 5,152 black 12pt",
-        "text \"0\" 5,193 black 12pt", "text \"6\" 5,234 black 12pt", "text \"0\" 5,275 black 12pt",
-        "text \"4\" 5,316 black 12pt", "text \"0\" 5,357 black 12pt", "text \"0\" 5,398 black 12pt",
+        "text \"4\" 5,70 black 12pt",
+        "text \"0\" 5,111 black 12pt",
+        "text \"6\" 5,152 black 12pt",
+        "text \"0\" 5,193 black 12pt",
+        "text \"6\" 5,234 black 12pt",
+        "text \"0\" 5,275 black 12pt",
+        "text \"4\" 5,316 black 12pt",
+        "text \"0\" 5,357 black 12pt",
+        "text \"0\" 5,398 black 12pt",
         "text \"0\" 5,439 black 12pt",
-        "text \"4\" 45,36 black 12pt", "text \"3\" 86,36 black 12pt",  "text \"3\" 127,36 black 12pt",
-        "text \"2\" 168,36 black 12pt", "text \"3\" 209,36 black 12pt", "text \"1\" 250,36 black 12pt",
-        "text \"3\" 291,36 black 12pt", "text \"1\" 332,36 black 12pt", "text \"0\" 373,36 black 12pt",
+        "text \"4\" 45,36 black 12pt",
+        "text \"3\" 86,36 black 12pt",
+        "text \"3\" 127,36 black 12pt",
+        "text \"2\" 168,36 black 12pt",
+        "text \"3\" 209,36 black 12pt",
+        "text \"1\" 250,36 black 12pt",
+        "text \"3\" 291,36 black 12pt",
+        "text \"1\" 332,36 black 12pt",
+        "text \"0\" 373,36 black 12pt",
         "text \"0\" 414,36 black 12pt",
     };
     const PaintedBoard board = PaintMain(*puzzle->game, 550);
     EXPECT_EQ(board.texts, expected);
     ASSERT_EQ(board.cells.size(), 100u);
-    EXPECT_EQ(board.cells[9], WaterCell(399, 46, 41));   // the last column starts at 399, its square 40 wide
+    EXPECT_EQ(board.cells[9], WaterCell(399, 46, 41));  // the last column starts at 399, its square 40 wide
     EXPECT_EQ(board.cells[99], WaterCell(399, 415, 41));
 
     // A won puzzle keeps its clues.
@@ -168,10 +186,10 @@ TEST(BoardPainting, APuzzleShowsItsCluesBesideTheGrid) {
 // Each cell of a puzzle shows its mark: water, the splash of a miss, the burst of a hit,
 // and after Show Solution the ship segments, bow to stern, where the player had found none.
 TEST(BoardPainting, APuzzleCellShowsItsMark) {
-    auto puzzle = KnownPuzzle(6);   // cell 62 on the 550 x 500 canvas
+    auto puzzle = KnownPuzzle(6);  // cell 62 on the 550 x 500 canvas
     BroadsiderGame& game = *puzzle->game;
-    game.RevealCell(0, 3);   // a ship cell: hit
-    game.RevealCell(1, 1);   // water: miss
+    game.RevealCell(0, 3);  // a ship cell: hit
+    game.RevealCell(1, 1);  // water: miss
     PaintedBoard board = PaintMain(game, 550);
     EXPECT_EQ(board.cells[0 * 6 + 3], MarkerCell(DrawHitShipGraphic, 216, 46, 62));
     EXPECT_EQ(board.cells[1 * 6 + 1], MarkerCell(DrawMissGraphic, 92, 108, 62));
@@ -181,9 +199,12 @@ TEST(BoardPainting, APuzzleCellShowsItsMark) {
 
     game.ShowSolution();
     board = PaintMain(game, 550);
-    const struct { int64_t row, col; void (*segment)(DrawingContext&, int64_t, int64_t, int64_t, Color); } ships[] = {
-        {0, 0, DrawHorizontalShipStart}, {0, 1, DrawHorizontalShipEnd},
-        {2, 0, DrawVerticalShipStart},   {3, 0, DrawVerticalShipMiddle}, {4, 0, DrawVerticalShipEnd},
+    const struct {
+        int64_t row, col;
+        void (*segment)(DrawingContext&, int64_t, int64_t, int64_t, Color);
+    } ships[] = {
+        {0, 0, DrawHorizontalShipStart}, {0, 1, DrawHorizontalShipEnd}, {2, 0, DrawVerticalShipStart},
+        {3, 0, DrawVerticalShipMiddle},  {4, 0, DrawVerticalShipEnd},
     };
     for (const auto& ship : ships)
         EXPECT_EQ(board.cells[ship.row * 6 + ship.col],
@@ -221,14 +242,14 @@ TEST_F(PlacementBoardTest, ThePreviewFollowsThePointerInGreen) {
 
 TEST_F(PlacementBoardTest, NoPreviewOffTheBoardOrRunningPastItsEdge) {
     const PaintedBoard noPointer = PaintMain(game());
-    EXPECT_EQ(PaintMain(game(), 500, 2, 6).cells, noPointer.cells);   // three cells from column 6 do not fit
+    EXPECT_EQ(PaintMain(game(), 500, 2, 6).cells, noPointer.cells);  // three cells from column 6 do not fit
     EXPECT_EQ(PaintMain(game(), 500, 8, 0).cells, noPointer.cells);
     EXPECT_EQ(noPointer.cells[2 * 8 + 5], WaterCell(At(5), At(2), 50));
 }
 
 TEST_F(PlacementBoardTest, ThePreviewCoversShipsAndIgnoresTheNoTouchRule) {
     game().ToggleShipOrientation();
-    const PaintedBoard board = PaintMain(game(), 500, 0, 1);   // on the submarine's stern, pointing down
+    const PaintedBoard board = PaintMain(game(), 500, 0, 1);  // on the submarine's stern, pointing down
     EXPECT_EQ(board.cells[0 * 8 + 1], PreviewCell(DrawVerticalShipMiddle, At(1), At(0), 50));
     EXPECT_EQ(board.cells[1 * 8 + 1], PreviewCell(DrawVerticalShipMiddle, At(1), At(1), 50));
     EXPECT_EQ(board.cells[2 * 8 + 1], PreviewCell(DrawVerticalShipMiddle, At(1), At(2), 50));
@@ -308,7 +329,7 @@ TEST(BoardPainting, AnyCanvasSizeOrPointerPaintsSafely) {
 // the human's own fleet shows on neither board, the small board showing only where the
 // computer fired.
 TEST(BoardPainting, ADuelInPlayShowsBothSidesShots) {
-    auto duel = DuelInPlacement(6);   // the computer's ships on (0,0)-(0,1) and (2,0)-(2,2)
+    auto duel = DuelInPlacement(6);  // the computer's ships on (0,0)-(0,1) and (2,0)-(2,2)
     BroadsiderGame& game = *duel->game;
     ASSERT_EQ(game.PlaceNextShip(5, 0), CruiserNext);
     ASSERT_EQ(game.PlaceNextShip(5, 3).outcome, PlacementOutcome::AllShipsPlaced);
@@ -326,7 +347,7 @@ TEST(BoardPainting, ADuelInPlayShowsBothSidesShots) {
     ASSERT_EQ(small.cells.size(), 36u);
     for (int64_t row = 0; row < 6; ++row) {
         for (int64_t col = 0; col < 6; ++col) {
-            const int64_t x = 10 + col * 34;   // the first cell at (10, 30), the last at (180, 200)
+            const int64_t x = 10 + col * 34;  // the first cell at (10, 30), the last at (180, 200)
             const int64_t y = 30 + row * 34;
             std::vector<std::string> expected = WaterCell(x, y, 34);
             const ShotMark mark = game.ComputerMarkAt(row, col);
@@ -353,9 +374,11 @@ TEST(BoardPainting, WithTheOwnFleetShownTheSmallBoardDrawsItUnderTheShots) {
     ASSERT_EQ(game.PlaceNextShip(5, 0), CruiserNext);
     ASSERT_EQ(game.PlaceNextShip(5, 3).outcome, PlacementOutcome::AllShipsPlaced);
     PlayUntilTheComputerHitsAndMisses(game);
-    const std::pair<broadsider::Cell, const char*> ownShips[] = {
-        {{5, 0}, "horizontal_start"}, {{5, 1}, "horizontal_end"},  {{5, 3}, "horizontal_start"},
-        {{5, 4}, "horizontal_middle"}, {{5, 5}, "horizontal_end"}};
+    const std::pair<broadsider::Cell, const char*> ownShips[] = {{{5, 0}, "horizontal_start"},
+                                                                 {{5, 1}, "horizontal_end"},
+                                                                 {{5, 3}, "horizontal_start"},
+                                                                 {{5, 4}, "horizontal_middle"},
+                                                                 {{5, 5}, "horizontal_end"}};
 
     RecordingContext g;
     PaintComputerBoard(g, &game, 240, 300, {OwnFleet::Shown, broadsider::Cell{5, 4}});

@@ -30,7 +30,10 @@ std::vector<int> InkedColumns(const QImage& image, int y) {
 }
 
 TEST(QtDrawingContext, OurAlphaCountsTransparency) {
-    const struct { uint8_t alpha; QRgb expected; } cases[] = {
+    const struct {
+        uint8_t alpha;
+        QRgb expected;
+    } cases[] = {
         {0, qRgb(200, 0, 0)},        // opaque
         {255, qRgb(255, 255, 255)},  // fully transparent: the white shows
     };
@@ -49,7 +52,7 @@ TEST(QtDrawingContext, OurAlphaCountsTransparency) {
     {
         QPainter painter(&image);
         QtDrawingContext g(painter);
-        g.SetColor({0, 0, 0, 150});   // the exhaust puff's alpha: 105 of 255 opaque
+        g.SetColor({0, 0, 0, 150});  // the exhaust puff's alpha: 105 of 255 opaque
         g.FillRectangle(0, 0, 10, 10);
     }
     EXPECT_NEAR(qRed(image.pixel(5, 5)), 255 - 105, 2);
@@ -59,9 +62,12 @@ TEST(QtDrawingContext, OurAlphaCountsTransparency) {
 // the pen's width, so a cell filled one pixel short of its step shares one grid line
 // with its neighbour.
 TEST(QtDrawingContext, OutlinesHugTheRectangleFromOutsideWithThePenWidth) {
-    const struct { double pen; std::vector<int> inked; } cases[] = {
-        {1, {9, 10, 11, 12, 13, 14, 15}},                 // line at 9 and 15, the fill 10..14
-        {2, {8, 9, 10, 11, 12, 13, 14, 15, 16}},          // lines 8-9 and 15-16
+    const struct {
+        double pen;
+        std::vector<int> inked;
+    } cases[] = {
+        {1, {9, 10, 11, 12, 13, 14, 15}},         // line at 9 and 15, the fill 10..14
+        {2, {8, 9, 10, 11, 12, 13, 14, 15, 16}},  // lines 8-9 and 15-16
     };
     for (const auto& testCase : cases) {
         QImage image = WhiteCanvas(30, 30);
@@ -166,7 +172,7 @@ TEST(QtDrawingContext, TextStandsOnItsBaselineAtTheSetSize) {
     };
     const auto [top12, bottom12] = inkedRows(12);
     const auto [top24, bottom24] = inkedRows(24);
-    EXPECT_EQ(bottom12, 59);   // the last row of ink is the one just above the baseline
+    EXPECT_EQ(bottom12, 59);  // the last row of ink is the one just above the baseline
     EXPECT_EQ(bottom24, 59);
     EXPECT_NEAR(60 - top24, 2 * (60 - top12), 2);
 }
@@ -188,7 +194,7 @@ TEST(QtDrawingContext, RefusesNonsenseAndRestoresThePainter) {
         g.FillOval(std::nan(""), 0, 5, 5);
         g.DrawLine(0, 0, 1e300, std::numeric_limits<double>::infinity());
         g.FillRectangle(5, 5, -3, 4);
-        g.DrawRectangle(2, 2, 10, 10);   // pen still 1
+        g.DrawRectangle(2, 2, 10, 10);  // pen still 1
     }
     EXPECT_EQ(painter.pen().color(), QColor(1, 2, 3));
     EXPECT_FALSE(painter.testRenderHint(QPainter::Antialiasing));

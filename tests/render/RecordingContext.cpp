@@ -15,10 +15,10 @@ struct NamedColor {
 
 // The colours of the boards, spelled out here independently of the painting code.
 const NamedColor kColorNames[] = {
-    {"black", {0, 0, 0, 0}},           {"white", {255, 255, 255, 0}},    {"light blue", {173, 216, 230, 0}},
-    {"royal blue", {65, 105, 225, 0}}, {"crimson", {220, 20, 60, 0}},    {"light grey", {200, 200, 200, 0}},
-    {"orange red", {255, 69, 0, 0}},   {"dark orange", {255, 140, 0, 0}}, {"yellow", {255, 255, 0, 0}},
-    {"dim grey", {105, 105, 105, 0}},  {"green", {0, 150, 0, 0}},        {"dark grey", {70, 70, 70, 0}},
+    {"black", {0, 0, 0, 0}},           {"white", {255, 255, 255, 0}},      {"light blue", {173, 216, 230, 0}},
+    {"royal blue", {65, 105, 225, 0}}, {"crimson", {220, 20, 60, 0}},      {"light grey", {200, 200, 200, 0}},
+    {"orange red", {255, 69, 0, 0}},   {"dark orange", {255, 140, 0, 0}},  {"yellow", {255, 255, 0, 0}},
+    {"dim grey", {105, 105, 105, 0}},  {"green", {0, 150, 0, 0}},          {"dark grey", {70, 70, 70, 0}},
     {"grey", {90, 90, 90, 0}},         {"saddle brown", {139, 69, 19, 0}}, {"puff grey", {128, 128, 128, 150}},
 };
 

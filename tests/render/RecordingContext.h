@@ -10,8 +10,8 @@ namespace broadsider::testing {
 // One primitive as it reached the drawing context, with the colour, pen size and font
 // size in force at that moment.
 struct DrawCall {
-    std::string primitive;   // "fill", "outline", "oval", "line" or "text"
-    double a = 0, b = 0, c = 0, d = 0;   // x, y, width, height; or x1, y1, x2, y2; text: x, y
+    std::string primitive;              // "fill", "outline", "oval", "line" or "text"
+    double a = 0, b = 0, c = 0, d = 0;  // x, y, width, height; or x1, y1, x2, y2; text: x, y
     std::string text;
     Color color;
     double pen = 1;
@@ -23,7 +23,9 @@ struct DrawCall {
 DrawCall Transposed(DrawCall call);
 
 // The smallest box that holds the call's figure (for a line, its end points).
-struct Extent { double left, top, right, bottom; };
+struct Extent {
+    double left, top, right, bottom;
+};
 Extent ExtentOf(const DrawCall& call);
 
 // Reads like a description of the picture: "fill 0,0 49x49 royal blue", "line 13,13 37,37 light

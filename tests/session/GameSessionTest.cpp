@@ -34,7 +34,7 @@ struct ExpectedRecord {
 struct EndCase {
     const char* name;
     std::function<Played(SessionFixture&)> play;
-    std::optional<ExpectedRecord> record;   // none: the game leaves no record
+    std::optional<ExpectedRecord> record;  // none: the game leaves no record
 };
 
 Played SinkTheComputersFleet(SessionFixture& f) {
@@ -63,7 +63,7 @@ Played MissUntilTheComputerWins(SessionFixture& f) {
 
 Played SolveThePuzzle(SessionFixture& f) {
     f.StartPuzzle();
-    f.Act(5, 5);   // water
+    f.Act(5, 5);  // water
     for (const Cell cell : {Cell{0, 0}, Cell{0, 1}, Cell{2, 0}, Cell{2, 1}, Cell{4, 0}, Cell{4, 1}, Cell{4, 2}})
         f.Act(cell.row, cell.col);
     return {8, 1, 7};
@@ -150,7 +150,7 @@ class GameEnds : public SessionFixture, public ::testing::WithParamInterface<End
 TEST_P(GameEnds, LeaveTheirRecordOnce) {
     const EndCase& c = GetParam();
     const Played played = c.play(*this);
-    session.Leave();   // quitting afterwards adds nothing for a game that has ended or been left
+    session.Leave();  // quitting afterwards adds nothing for a game that has ended or been left
 
     if (!c.record) {
         EXPECT_TRUE(keeper.records.empty());
@@ -175,11 +175,11 @@ TEST_F(SessionFixture, CountsOnlyThePlayersAcceptedShots) {
     StartDuel();
     PlaceFleet();
     Act(0, 0);
-    Act(0, 0);    // already fired at
-    Act(-1, 9);   // off the board
+    Act(0, 0);   // already fired at
+    Act(-1, 9);  // off the board
     EXPECT_EQ(session.Shots(), 1);
-    Act(5, 5);    // a miss: the computer's turn
-    Act(4, 4);    // swallowed
+    Act(5, 5);  // a miss: the computer's turn
+    Act(4, 4);  // swallowed
     EXPECT_EQ(session.Shots(), 2);
     EXPECT_EQ(session.Misses(), 1);
     session.ShowSolution();
@@ -202,7 +202,7 @@ TEST_F(SessionFixture, AMarkedCellIsLeftAloneUntilTheMarkIsOff) {
 
 TEST_F(SessionFixture, TimePlayedRunsFromTheFirstShotAndStopsAtTheEnd) {
     StartPuzzle();
-    clock.Advance(60'000'000);   // looking at the clues is not play yet
+    clock.Advance(60'000'000);  // looking at the clues is not play yet
     EXPECT_EQ(session.SecondsPlayed(), 0);
     Act(5, 5);
     clock.Advance(2'500'000);

@@ -46,8 +46,8 @@ TEST_F(GamesFileTest, NoFileYetReadsAsNoGames) {
 
 struct EarlierContent {
     const char* name;
-    const char* text;            // what the file held before the game kept its record
-    const char* joint;           // what the file gets before the new line
+    const char* text;   // what the file held before the game kept its record
+    const char* joint;  // what the file gets before the new line
     int64_t readableBefore;
     int64_t unreadableBefore;
 };
@@ -71,20 +71,22 @@ TEST_P(LinesAlreadyThere, StayAsTheyAreAndAreCounted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LinesAlreadyThere,
-    ::testing::Values(
-        EarlierContent{"TornLastLine", R"({"v":1,"end":"2026-12-17T14:0)", "\n", 0, 1},
-        EarlierContent{"GarbageLines", "garbage\n\x01\x02\xff binary\n", "", 0, 2},
-        EarlierContent{"NewerVersion", R"({"v":2,"end":"2027-01-01T00:00:00Z","mode":"puzzle"})" "\n", "", 0, 1},
-        EarlierContent{"BlankLines", "\n  \n", "", 0, 0},
-        EarlierContent{"ARecordWithoutItsLineEnd",
-                       R"({"v":1,"end":"2026-12-17T14:03:51Z","mode":"logic","size":6,"result":"won",)"
-                       R"("shots":5,"misses":0,"seconds":20})",
-                       "\n", 1, 0}),
+    ::testing::Values(EarlierContent{"TornLastLine", R"({"v":1,"end":"2026-12-17T14:0)", "\n", 0, 1},
+                      EarlierContent{"GarbageLines", "garbage\n\x01\x02\xff binary\n", "", 0, 2},
+                      EarlierContent{"NewerVersion",
+                                     R"({"v":2,"end":"2027-01-01T00:00:00Z","mode":"puzzle"})"
+                                     "\n",
+                                     "", 0, 1},
+                      EarlierContent{"BlankLines", "\n  \n", "", 0, 0},
+                      EarlierContent{"ARecordWithoutItsLineEnd",
+                                     R"({"v":1,"end":"2026-12-17T14:03:51Z","mode":"logic","size":6,"result":"won",)"
+                                     R"("shots":5,"misses":0,"seconds":20})",
+                                     "\n", 1, 0}),
     CaseNames());
 
 struct Obstacle {
     const char* name;
-    void (*put)(const std::string& folder);   // something in the way of <folder>/broadsider/games.jsonl
+    void (*put)(const std::string& folder);  // something in the way of <folder>/broadsider/games.jsonl
 };
 
 class WhereNothingCanBeWritten : public GamesFileTest, public ::testing::WithParamInterface<Obstacle> {};
@@ -100,18 +102,17 @@ TEST_P(WhereNothingCanBeWritten, KeepTellsWhyAndReadNeverHangs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WhereNothingCanBeWritten,
-    ::testing::Values(
-        Obstacle{"FolderIsAFile", [](const std::string& f) { WriteFile(f + "/broadsider", "a file"); }},
-        Obstacle{"FileIsAFolder",
-                 [](const std::string& f) {
-                     ::mkdir((f + "/broadsider").c_str(), 0700);
-                     ::mkdir((f + "/broadsider/games.jsonl").c_str(), 0700);
-                 }},
-        Obstacle{"FileIsAPipe",
-                 [](const std::string& f) {
-                     ::mkdir((f + "/broadsider").c_str(), 0700);
-                     ::mkfifo((f + "/broadsider/games.jsonl").c_str(), 0600);
-                 }}),
+    ::testing::Values(Obstacle{"FolderIsAFile", [](const std::string& f) { WriteFile(f + "/broadsider", "a file"); }},
+                      Obstacle{"FileIsAFolder",
+                               [](const std::string& f) {
+                                   ::mkdir((f + "/broadsider").c_str(), 0700);
+                                   ::mkdir((f + "/broadsider/games.jsonl").c_str(), 0700);
+                               }},
+                      Obstacle{"FileIsAPipe",
+                               [](const std::string& f) {
+                                   ::mkdir((f + "/broadsider").c_str(), 0700);
+                                   ::mkfifo((f + "/broadsider/games.jsonl").c_str(), 0600);
+                               }}),
     CaseNames());
 
 TEST_F(GamesFileTest, AKeptRecordClearsAnEarlierProblem) {

@@ -8,7 +8,7 @@
 namespace broadsider::testing {
 namespace {
 
-constexpr int64_t December17 = 1'797'516'231;   // 2026-12-17T14:03:51Z
+constexpr int64_t December17 = 1'797'516'231;  // 2026-12-17T14:03:51Z
 
 const GameRecord Puzzle{December17, GameKind::Puzzle, 8, std::nullopt, GameResult::Won, 31, 9, 142};
 const GameRecord Duel{December17, GameKind::Duel, 10, Opponent::Strong, GameResult::GaveUp, 40, 25, 600};

@@ -46,8 +46,7 @@ public:
 
     // Lets the clock run to the computer's move, and the computer make it.
     std::optional<ComputerShot> ComputerMoves() {
-        if (const std::optional<double> due = session.ComputerMoveDue())
-            clock.Advance(*due - clock.NowMicroseconds());
+        if (const std::optional<double> due = session.ComputerMoveDue()) clock.Advance(*due - clock.NowMicroseconds());
         return session.WakeUp();
     }
 

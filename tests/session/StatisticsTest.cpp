@@ -12,16 +12,25 @@ namespace {
 // Eight-by-eight puzzles, then 6x6 duels against both opponents, in the order played,
 // with a line no version of the game wrote in the middle.
 constexpr char Fixture[] =
-    R"({"v":1,"end":"2026-12-01T10:00:00Z","mode":"puzzle","size":8,"result":"won","shots":40,"misses":12,"seconds":300})" "\n"
-    R"({"v":1,"end":"2026-12-01T11:00:00Z","mode":"puzzle","size":8,"result":"won","shots":35,"misses":7,"seconds":250})" "\n"
-    R"({"v":1,"end":"2026-12-01T12:00:00Z","mode":"puzzle","size":8,"result":"gave-up","shots":3,"misses":3,"seconds":20})" "\n"
+    R"({"v":1,"end":"2026-12-01T10:00:00Z","mode":"puzzle","size":8,"result":"won","shots":40,"misses":12,"seconds":300})"
+    "\n"
+    R"({"v":1,"end":"2026-12-01T11:00:00Z","mode":"puzzle","size":8,"result":"won","shots":35,"misses":7,"seconds":250})"
+    "\n"
+    R"({"v":1,"end":"2026-12-01T12:00:00Z","mode":"puzzle","size":8,"result":"gave-up","shots":3,"misses":3,"seconds":20})"
+    "\n"
     "scribbled by hand\n"
-    R"({"v":1,"end":"2026-12-02T10:00:00Z","mode":"puzzle","size":8,"result":"won","shots":30,"misses":7,"seconds":200})" "\n"
-    R"({"v":1,"end":"2026-12-02T11:00:00Z","mode":"puzzle","size":8,"result":"won","shots":50,"misses":20,"seconds":400})" "\n"
-    R"({"v":1,"end":"2026-12-03T10:00:00Z","mode":"duel","size":6,"opponent":"standard","result":"won","shots":20,"misses":10,"seconds":90})" "\n"
-    R"({"v":1,"end":"2026-12-03T11:00:00Z","mode":"duel","size":6,"opponent":"strong","result":"lost","shots":25,"misses":20,"seconds":95})" "\n"
-    R"({"v":1,"end":"2026-12-03T12:00:00Z","mode":"duel","size":6,"opponent":"standard","result":"won","shots":14,"misses":6,"seconds":60})" "\n"
-    R"({"v":1,"end":"2026-12-03T13:00:00Z","mode":"duel","size":6,"opponent":"standard","result":"abandoned","shots":2,"misses":1,"seconds":5})" "\n";
+    R"({"v":1,"end":"2026-12-02T10:00:00Z","mode":"puzzle","size":8,"result":"won","shots":30,"misses":7,"seconds":200})"
+    "\n"
+    R"({"v":1,"end":"2026-12-02T11:00:00Z","mode":"puzzle","size":8,"result":"won","shots":50,"misses":20,"seconds":400})"
+    "\n"
+    R"({"v":1,"end":"2026-12-03T10:00:00Z","mode":"duel","size":6,"opponent":"standard","result":"won","shots":20,"misses":10,"seconds":90})"
+    "\n"
+    R"({"v":1,"end":"2026-12-03T11:00:00Z","mode":"duel","size":6,"opponent":"strong","result":"lost","shots":25,"misses":20,"seconds":95})"
+    "\n"
+    R"({"v":1,"end":"2026-12-03T12:00:00Z","mode":"duel","size":6,"opponent":"standard","result":"won","shots":14,"misses":6,"seconds":60})"
+    "\n"
+    R"({"v":1,"end":"2026-12-03T13:00:00Z","mode":"duel","size":6,"opponent":"standard","result":"abandoned","shots":2,"misses":1,"seconds":5})"
+    "\n";
 
 class StatisticsTest : public ::testing::Test {
 protected:

@@ -15,7 +15,7 @@ public:
 
 private:
     double mNow = 5'000'000;
-    int64_t mStartUtc = 1'797'512'226;   // 2026-12-17T12:57:06Z, five seconds before mNow
+    int64_t mStartUtc = 1'797'512'226;  // 2026-12-17T12:57:06Z, five seconds before mNow
 };
 
 }  // namespace broadsider::testing

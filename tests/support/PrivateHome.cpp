@@ -30,7 +30,7 @@ private:
 }  // namespace
 
 PrivateHome::PrivateHome() {
-    if (mFolder.Path().empty()) std::abort();   // no test may fall back on the real home
+    if (mFolder.Path().empty()) std::abort();  // no test may fall back on the real home
     std::filesystem::create_directories(DataHome());
     std::filesystem::create_directories(ConfigHome());
     ::setenv("XDG_DATA_HOME", DataHome().c_str(), 1);

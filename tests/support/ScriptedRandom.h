@@ -27,7 +27,9 @@ public:
     std::size_t Remaining() const { return mQueue.size(); }
 
 private:
-    struct Draw { int64_t low, high, value; };
+    struct Draw {
+        int64_t low, high, value;
+    };
     std::deque<Draw> mQueue;
     RandomSource* mFallback;
 };

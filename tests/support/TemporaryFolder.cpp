@@ -5,12 +5,11 @@
 #include <fstream>
 #include <sstream>
 
-
 namespace broadsider::testing {
 
 TemporaryFolder::TemporaryFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "broadsider-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) mPath = pattern;   // empty when none could be made
+    if (::mkdtemp(pattern.data()) != nullptr) mPath = pattern;  // empty when none could be made
 }
 
 TemporaryFolder::~TemporaryFolder() {

@@ -103,9 +103,9 @@ TEST_F(Accessibility, TheBoardIsATableNamedByItsTitleWithACellPerSquare) {
 
 // Each cell says what the board shows there, in every phase.
 TEST_F(Accessibility, CellsNameWhatTheBoardShows) {
-    PlaceHumanFleet();   // through placement: (4,2)-(4,4) is the human's cruiser
-    driver->ClickCell(0, 0);   // a hit on the computer's submarine
-    driver->ClickCell(7, 7);   // a miss; the computer's first shot hits the cruiser at (4,4)
+    PlaceHumanFleet();        // through placement: (4,2)-(4,4) is the human's cruiser
+    driver->ClickCell(0, 0);  // a hit on the computer's submarine
+    driver->ClickCell(7, 7);  // a miss; the computer's first shot hits the cruiser at (4,4)
     Tick(15);
     EXPECT_EQ(CellName(0, 0), QStringLiteral("A1: hit"));
     EXPECT_EQ(CellName(7, 7), QStringLiteral("H8: miss"));
@@ -125,10 +125,10 @@ TEST_F(Accessibility, CellsNameWhatTheBoardShows) {
 // With Show My Fleet on, the small board names the player's ships not yet hit and tells
 // which cell the computer fired at last; without it, only the shots.
 TEST_F(Accessibility, WithMyFleetShownTheSmallBoardNamesShipsAndTheLastShot) {
-    PlaceHumanFleet();         // the cruiser at (4,2)-(4,4)
-    driver->ClickCell(7, 7);   // a miss
-    Tick(15);                  // the computer hits (4,4) ...
-    Tick(15);                  // ... and misses below it
+    PlaceHumanFleet();        // the cruiser at (4,2)-(4,4)
+    driver->ClickCell(7, 7);  // a miss
+    Tick(15);                 // the computer hits (4,4) ...
+    Tick(15);                 // ... and misses below it
     EXPECT_EQ(CellName(4, 2, "ComputerCanvas"), QStringLiteral("C5: untouched"));
     EXPECT_EQ(CellName(5, 4, "ComputerCanvas"), QStringLiteral("E6: miss"));
 
@@ -174,7 +174,7 @@ TEST_F(Accessibility, TheFocusedCellFollowsTheCursor) {
     EXPECT_TRUE(HeardOf(QAccessible::Focus, Table().cellAt(0, 1)));
     EXPECT_TRUE(HeardOf(QAccessible::Focus, cursor));
 
-    Press(Qt::Key_Tab);   // the board loses the keyboard: no cell is focused
+    Press(Qt::Key_Tab);  // the board loses the keyboard: no cell is focused
     EXPECT_EQ(Board().focusChild(), nullptr);
     EXPECT_FALSE(cursor->state().focused);
 }
@@ -191,11 +191,11 @@ TEST_F(Accessibility, AShotIsHeardOnItsCellAndOnTheStatusLine) {
 
     driver->ClickCell(7, 7);
     gHeard.clear();
-    Tick(15);   // the computer fires at (4,4)
+    Tick(15);  // the computer fires at (4,4)
     EXPECT_TRUE(HeardOf(QAccessible::NameChanged, Table("ComputerCanvas").cellAt(4, 4)));
     EXPECT_TRUE(HeardOf(QAccessible::NameChanged, status));
-    EXPECT_EQ(std::count_if(gHeard.begin(), gHeard.end(), [](const Heard& h) { return h.about != nullptr &&
-                                                                                      h.name == "E5: hit"; }),
+    EXPECT_EQ(std::count_if(gHeard.begin(), gHeard.end(),
+                            [](const Heard& h) { return h.about != nullptr && h.name == "E5: hit"; }),
               1);
 }
 
@@ -247,10 +247,10 @@ TEST_F(Accessibility, CellsStayWhileTheSizeStaysAndAreLetGoWithIt) {
     const int duel = GameModeRow(GameKind::Duel);
     QAccessibleInterface* corner = Table().cellAt(7, 7);
     const QAccessible::Id id = QAccessible::uniqueId(corner);
-    driver->ChooseAndStart(1, duel);   // 8x8 again
+    driver->ChooseAndStart(1, duel);  // 8x8 again
     EXPECT_EQ(Table().cellAt(7, 7), corner);
 
-    driver->ChooseAndStart(0, duel);   // 6x6
+    driver->ChooseAndStart(0, duel);  // 6x6
     ASSERT_EQ(QAccessible::accessibleInterface(id), corner) << "nobody asked the table yet";
     EXPECT_FALSE(corner->isValid());
     EXPECT_EQ(corner->text(QAccessible::Name), QString());

@@ -49,19 +49,18 @@ TEST_P(ButtonLook, FaceAndBorderHaveTheColoursOfItsSetAndState) {
 
 INSTANTIATE_TEST_SUITE_P(
     ColourSets, ButtonLook,
-    ::testing::Values(LookCase{"Cyan", ButtonColors::Cyan(), true, QColor(128, 255, 255), QColor(0, 0, 255)},
-                      LookCase{"CyanDisabled", ButtonColors::Cyan(), false, QColor(176, 176, 176),
-                               QColor(158, 158, 158)},
-                      LookCase{"Yellow", ButtonColors::Yellow(), true, QColor(255, 255, 128), QColor(183, 183, 0)},
-                      LookCase{"YellowDisabled", ButtonColors::Yellow(), false, QColor(176, 176, 176),
-                               QColor(0, 0, 0)}),
+    ::testing::Values(
+        LookCase{"Cyan", ButtonColors::Cyan(), true, QColor(128, 255, 255), QColor(0, 0, 255)},
+        LookCase{"CyanDisabled", ButtonColors::Cyan(), false, QColor(176, 176, 176), QColor(158, 158, 158)},
+        LookCase{"Yellow", ButtonColors::Yellow(), true, QColor(255, 255, 128), QColor(183, 183, 0)},
+        LookCase{"YellowDisabled", ButtonColors::Yellow(), false, QColor(176, 176, 176), QColor(0, 0, 0)}),
     testing::CaseNames());
 
 TEST(CustomButton, CornersAreRoundedIntoTheBackground) {
     CustomButton button(QStringLiteral("About"), ButtonColors::Yellow());
     button.resize(110, 30);
     const QImage image = Render(button, 1);
-    EXPECT_GT(qGray(image.pixel(0, 0)), 200);   // at most a trace of antialiasing
+    EXPECT_GT(qGray(image.pixel(0, 0)), 200);  // at most a trace of antialiasing
     EXPECT_GT(qGray(image.pixel(109, 29)), 200);
 }
 
@@ -76,7 +75,7 @@ TEST_P(SharpBorder, BorderCoversWholeDevicePixels) {
     const QImage image = Render(button, ratio);
     const int middle = image.width() / 2;
     const int borderPixels = std::max(1, qRound(ratio));
-    const int bottom = qFloor(30 * ratio) - 1;   // the last device row wholly inside the button
+    const int bottom = qFloor(30 * ratio) - 1;  // the last device row wholly inside the button
     for (int i = 0; i < borderPixels; ++i) {
         EXPECT_EQ(PixelAt(image, middle, i), QColor(0, 0, 255)) << "top row " << i;
         EXPECT_EQ(PixelAt(image, middle, bottom - i), QColor(0, 0, 255)) << "bottom row " << bottom - i;

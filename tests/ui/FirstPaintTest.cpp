@@ -12,7 +12,7 @@
 namespace broadsider {
 namespace {
 
-constexpr int Patience = 5000;   // ms; the paint comes as soon as the platform shows the window
+constexpr int Patience = 5000;  // ms; the paint comes as soon as the platform shows the window
 
 class FirstPaint : public ::testing::Test {
 protected:

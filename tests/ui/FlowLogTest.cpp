@@ -38,14 +38,14 @@ private:
 using FlowLog = FlowLogFixture;
 
 TEST_F(FlowLog, TellsWhatEachClickDid) {
-    driver->ClickBoardAt({10, 12});   // the clue margin
+    driver->ClickBoardAt({10, 12});  // the clue margin
     driver->ClickCell(0, 0);
-    driver->ClickCell(1, 0);          // touches the Submarine
+    driver->ClickCell(1, 0);  // touches the Submarine
     driver->ClickCell(2, 0);
     driver->ClickCell(4, 2);
     driver->ClickCell(6, 0);
-    driver->ClickCell(7, 7);          // a miss: the computer's turn
-    driver->ClickCell(3, 3);          // swallowed
+    driver->ClickCell(7, 7);  // a miss: the computer's turn
+    driver->ClickCell(3, 3);  // swallowed
 
     const QStringList expected = {
         "Opening: Game created, Mode=1, State=0",
@@ -88,7 +88,7 @@ TEST_F(FlowLog, TellsOfPuzzleReveals) {
     gFlowLines.clear();
     driver->ClickCell(5, 5);
     const QStringList expected = {
-        "MouseDown: x=371, y=387, row=5, col=5",   // the puzzle's grid starts at y = 46
+        "MouseDown: x=371, y=387, row=5, col=5",  // the puzzle's grid starts at y = 46
         "MouseDown: Game Mode=0, Game State=1",
         "MouseDown: Puzzle mode, revealing cell",
     };

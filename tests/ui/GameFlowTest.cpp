@@ -62,9 +62,10 @@ TEST_F(Placement, AClickPlacesTheShipAndARefusedOneKeepsThePlacementText) {
     EXPECT_TRUE(Game().HasShipAt(0, 0));
     EXPECT_TRUE(Game().HasShipAt(0, 1));
     EXPECT_EQ(driver->Status(), PlacingCruiser);
-    EXPECT_EQ(driver->Instructions(), QStringLiteral("Click to place Cruiser\nPress R to rotate\nOrientation: Horizontal"));
+    EXPECT_EQ(driver->Instructions(),
+              QStringLiteral("Click to place Cruiser\nPress R to rotate\nOrientation: Horizontal"));
 
-    driver->ClickCell(1, 0);   // touches the Submarine
+    driver->ClickCell(1, 0);  // touches the Submarine
     EXPECT_FALSE(Game().HasShipAt(1, 0));
     EXPECT_EQ(driver->Status(), PlacingCruiser);
     EXPECT_EQ(Game().CurrentShipIndex(), 1);
@@ -87,14 +88,12 @@ TEST_P(PlacementEdges, OnlyClicksOnTheGridPlace) {
     EXPECT_EQ(driver->Status(), click.places ? PlacingCruiser : PlacingSubmarine);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pixels, PlacementEdges,
-                         ::testing::Values(EdgeClick{"FirstPixelOfColumn0", {30, 30}, true},
-                                           EdgeClick{"LeftMargin", {27, 40}, false},
-                                           EdgeClick{"TopMargin", {40, 29}, false},
-                                           EdgeClick{"LastPixelOfRow7", {80, 429}, true},
-                                           EdgeClick{"PastColumn7", {430, 40}, false},
-                                           EdgeClick{"FarRightOfCanvas", {495, 40}, false}),
-                         testing::CaseNames());
+INSTANTIATE_TEST_SUITE_P(
+    Pixels, PlacementEdges,
+    ::testing::Values(EdgeClick{"FirstPixelOfColumn0", {30, 30}, true}, EdgeClick{"LeftMargin", {27, 40}, false},
+                      EdgeClick{"TopMargin", {40, 29}, false}, EdgeClick{"LastPixelOfRow7", {80, 429}, true},
+                      EdgeClick{"PastColumn7", {430, 40}, false}, EdgeClick{"FarRightOfCanvas", {495, 40}, false}),
+    testing::CaseNames());
 
 struct RotateInput {
     const char* name;
@@ -108,7 +107,8 @@ TEST_P(Rotation, TurnsTheNextShipAndBothTextsSayItAtOnce) {
     EXPECT_EQ(Game().NextShipOrientation(), Orientation::Vertical);
     EXPECT_EQ(driver->Status(),
               QStringLiteral("SHIP PLACEMENT PHASE\nPlace your Submarine (size 2)\nCurrent orientation: Vertical"));
-    EXPECT_EQ(driver->Instructions(), QStringLiteral("Click to place Submarine\nPress R to rotate\nOrientation: Vertical"));
+    EXPECT_EQ(driver->Instructions(),
+              QStringLiteral("Click to place Submarine\nPress R to rotate\nOrientation: Vertical"));
 
     driver->ClickCell(0, 0);
     EXPECT_TRUE(Game().HasShipAt(1, 0));
@@ -118,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, Rotation,
     ::testing::Values(RotateInput{"LowerCaseR", [](testing::WindowDriver& d) { d.TypeOnBoard('r'); }},
                       RotateInput{"UpperCaseR", [](testing::WindowDriver& d) { d.TypeOnBoard('R'); }},
-                      RotateInput{"RotateButton", [](testing::WindowDriver& d) { d.PressButton("OrientationButton"); }}),
+                      RotateInput{"RotateButton",
+                                  [](testing::WindowDriver& d) { d.PressButton("OrientationButton"); }}),
     testing::CaseNames());
 
 TEST_F(Placement, OtherKeysDoNothing) {
@@ -141,7 +142,7 @@ TEST_F(Placement, TheBoardHasTheKeyboardAtStartAndAfterAPopupIsUsed) {
     QTest::keyClick(difficulty.view(), Qt::Key_Return);
     ASSERT_EQ(difficulty.currentIndex(), 2);
 
-    QTest::keyClick(static_cast<QWidget*>(nullptr), 'r');   // to whatever has the keyboard
+    QTest::keyClick(static_cast<QWidget*>(nullptr), 'r');  // to whatever has the keyboard
     EXPECT_EQ(Game().NextShipOrientation(), Orientation::Vertical);
 }
 
@@ -191,7 +192,7 @@ TEST_F(Hover, RepaintsTheBoardOncePerCellEnteredDuringPlacement) {
     EXPECT_EQ(window->MouseRow(), 3);
     EXPECT_EQ(window->MouseCol(), 3);
 
-    driver->MovePointerTo(cell33 + QPoint(10, -10));   // still within (3,3)
+    driver->MovePointerTo(cell33 + QPoint(10, -10));  // still within (3,3)
     driver->MovePointerTo(cell33 + QPoint(-20, 20));
     EXPECT_EQ(paints.Take(), 0);
 
@@ -199,7 +200,7 @@ TEST_F(Hover, RepaintsTheBoardOncePerCellEnteredDuringPlacement) {
     EXPECT_EQ(paints.Take(), 1);
     EXPECT_EQ(window->MouseCol(), 4);
 
-    driver->MovePointerTo(QPoint(10, 200));   // the row-clue margin: no cell
+    driver->MovePointerTo(QPoint(10, 200));  // the row-clue margin: no cell
     EXPECT_EQ(paints.Take(), 1);
     EXPECT_EQ(window->MouseRow(), -1);
     EXPECT_EQ(window->MouseCol(), -1);
@@ -248,9 +249,9 @@ TEST_F(Duel, AMissHandsOverAndTheComputerFiresOnTheFirstTickAtItsDeadline) {
     ASSERT_TRUE(window->ComputerTurnPending());
     EXPECT_EQ(window->ComputerTurnTime(), static_cast<uint64_t>(clock.NowMicroseconds() + 1'500'000));
 
-    Tick(14);   // 1.4 s
+    Tick(14);  // 1.4 s
     EXPECT_FALSE(AnyComputerShot(Game()));
-    Tick();     // 1.5 s: the deadline itself
+    Tick();  // 1.5 s: the deadline itself
     EXPECT_EQ(Game().ComputerMarkAt(4, 4), ShotMark::Hit);
 }
 
@@ -264,7 +265,7 @@ TEST_F(Duel, TheComputerFiresAgainAfterAHitAndHandsBackAfterAMiss) {
 
     Tick(14);
     EXPECT_EQ(Game().ComputerMarkAt(5, 4), ShotMark::Untouched);
-    Tick();   // it probes below its lone hit, and misses
+    Tick();  // it probes below its lone hit, and misses
     EXPECT_EQ(Game().ComputerMarkAt(5, 4), ShotMark::Miss);
     EXPECT_EQ(driver->Status(), YourTurn);
     EXPECT_FALSE(window->ComputerTurnPending());
@@ -334,7 +335,7 @@ TEST_F(Duel, NewGameCancelsAPendingComputerMove) {
 // red, and a computer move that was pending is dropped for good.
 void ExpectGivenUp(const BroadsiderGame& game, const testing::WindowDriver& driver) {
     EXPECT_EQ(game.Phase(), GameState::ComputerWon);
-    EXPECT_EQ(game.MarkAt(6, 3), ShotMark::Revealed);   // the end of the computer's Broadsider
+    EXPECT_EQ(game.MarkAt(6, 3), ShotMark::Revealed);  // the end of the computer's Broadsider
     const QLabel& status = driver.Label("StatusLabel");
     EXPECT_EQ(status.text(), QStringLiteral("Computer won the game! Better luck next time."));
     EXPECT_EQ(status.palette().color(QPalette::WindowText), QColor(255, 0, 0));
@@ -359,7 +360,7 @@ TEST_F(Duel, ShowSolutionOnTheHumansTurnLeavesUntouchedWaterAndTakesNoMoreShots)
     ExpectGivenUp(Game(), *driver);
     EXPECT_EQ(Game().MarkAt(0, 0), ShotMark::Hit);
     EXPECT_EQ(Game().MarkAt(7, 6), ShotMark::Untouched);
-    driver->ClickCell(7, 6);   // the duel is over: the click is swallowed
+    driver->ClickCell(7, 6);  // the duel is over: the click is swallowed
     EXPECT_EQ(Game().MarkAt(7, 6), ShotMark::Untouched);
     EXPECT_FALSE(window->ComputerTurnPending());
 }
@@ -395,7 +396,7 @@ TEST_F(Duel, LosingShowsTheResultInRedUntilNewGame) {
     int64_t nextWater = 0;
     for (int round = 0; round < 200 && Game().Phase() == GameState::Playing; ++round) {
         if (Game().WhoseTurn() == Turn::Human) {
-            const int64_t row = 2 * (nextWater / 8) + 1;   // rows 1, 3, 5 and 7 hold no computer ship
+            const int64_t row = 2 * (nextWater / 8) + 1;  // rows 1, 3, 5 and 7 hold no computer ship
             driver->ClickCell(row, nextWater++ % 8);
         } else {
             Tick(15);
@@ -408,7 +409,7 @@ TEST_F(Duel, LosingShowsTheResultInRedUntilNewGame) {
     EXPECT_EQ(status.font().pointSize(), 18);
     EXPECT_FALSE(window->ComputerTurnPending());
 
-    driver->ClickCell(0, 0);   // the turn stayed with the computer: swallowed
+    driver->ClickCell(0, 0);  // the turn stayed with the computer: swallowed
     EXPECT_EQ(Game().MarkAt(0, 0), ShotMark::Untouched);
 
     driver->PressButton("NewGameButton");
@@ -446,23 +447,24 @@ TEST_P(NewGame, StartsTheChosenGameInItsLayout) {
     EXPECT_EQ(driver->Label("ShipListLabel").isVisible(), expected.mode == GameMode::Puzzle);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Choices, NewGame,
-    ::testing::Values(
-        NewGameCase{"EasyPuzzle", 0, GameKind::Puzzle, GameMode::Puzzle, "Vantor Broadsider Solitaire", 550, false},
-        NewGameCase{"MediumPuzzle", 1, GameKind::Puzzle, GameMode::Puzzle, "Vantor Broadsider Solitaire", 550, false},
-        NewGameCase{"HardPuzzle", 2, GameKind::Puzzle, GameMode::Puzzle, "Vantor Broadsider Solitaire", 550, false},
-        NewGameCase{"EasyLogicPuzzle", 0, GameKind::LogicPuzzle, GameMode::Puzzle, "Vantor Broadsider Solitaire", 550,
-                    false},
-        NewGameCase{"HardLogicPuzzle", 2, GameKind::LogicPuzzle, GameMode::Puzzle, "Vantor Broadsider Solitaire", 550,
-                    false},
-        NewGameCase{"EasyDuel", 0, GameKind::Duel, GameMode::VersusComputer, "Vantor Broadsider vs Computer", 500,
-                    true},
-        NewGameCase{"MediumDuel", 1, GameKind::Duel, GameMode::VersusComputer, "Vantor Broadsider vs Computer", 500,
-                    true},
-        NewGameCase{"HardDuel", 2, GameKind::Duel, GameMode::VersusComputer, "Vantor Broadsider vs Computer", 500,
-                    true}),
-    testing::CaseNames());
+INSTANTIATE_TEST_SUITE_P(Choices, NewGame,
+                         ::testing::Values(NewGameCase{"EasyPuzzle", 0, GameKind::Puzzle, GameMode::Puzzle,
+                                                       "Vantor Broadsider Solitaire", 550, false},
+                                           NewGameCase{"MediumPuzzle", 1, GameKind::Puzzle, GameMode::Puzzle,
+                                                       "Vantor Broadsider Solitaire", 550, false},
+                                           NewGameCase{"HardPuzzle", 2, GameKind::Puzzle, GameMode::Puzzle,
+                                                       "Vantor Broadsider Solitaire", 550, false},
+                                           NewGameCase{"EasyLogicPuzzle", 0, GameKind::LogicPuzzle, GameMode::Puzzle,
+                                                       "Vantor Broadsider Solitaire", 550, false},
+                                           NewGameCase{"HardLogicPuzzle", 2, GameKind::LogicPuzzle, GameMode::Puzzle,
+                                                       "Vantor Broadsider Solitaire", 550, false},
+                                           NewGameCase{"EasyDuel", 0, GameKind::Duel, GameMode::VersusComputer,
+                                                       "Vantor Broadsider vs Computer", 500, true},
+                                           NewGameCase{"MediumDuel", 1, GameKind::Duel, GameMode::VersusComputer,
+                                                       "Vantor Broadsider vs Computer", 500, true},
+                                           NewGameCase{"HardDuel", 2, GameKind::Duel, GameMode::VersusComputer,
+                                                       "Vantor Broadsider vs Computer", 500, true}),
+                         testing::CaseNames());
 
 TEST_F(DuelFixture, ChoosingInThePopupsChangesNothingUntilNewGame) {
     const BroadsiderGame* before = window->Game();
@@ -476,9 +478,9 @@ TEST_F(DuelFixture, ChoosingInThePopupsChangesNothingUntilNewGame) {
 TEST_F(DuelFixture, AHardBoardHasFortyOnePixelCells) {
     driver->ChooseAndStart(2, GameModeRow(GameKind::Duel));
     driver->TypeOnBoard('r');
-    driver->ClickBoardAt({440, 100});   // 30 + 41 * 10: past the last column
+    driver->ClickBoardAt({440, 100});  // 30 + 41 * 10: past the last column
     EXPECT_EQ(Game().CurrentShipIndex(), 0);
-    driver->ClickBoardAt({399, 30});    // 30 + 41 * 9: the first pixel of column 9
+    driver->ClickBoardAt({399, 30});  // 30 + 41 * 9: the first pixel of column 9
     EXPECT_TRUE(Game().HasShipAt(0, 9));
     EXPECT_TRUE(Game().HasShipAt(1, 9));
 }
@@ -488,11 +490,14 @@ TEST_F(DuelFixture, AHardBoardHasFortyOnePixelCells) {
 using Puzzle = testing::PuzzleFixture;
 
 TEST_F(Puzzle, RevealingTheWholeFleetWins) {
-    EXPECT_EQ(driver->Status(), QStringLiteral("Ships found: 0 / 3\nClick cells to reveal. Use number clues as guides!"));
-    driver->ClickCell(5, 5);   // water
+    EXPECT_EQ(driver->Status(),
+              QStringLiteral("Ships found: 0 / 3\nClick cells to reveal. Use number clues as guides!"));
+    driver->ClickCell(5, 5);  // water
     EXPECT_EQ(Game().MarkAt(5, 5), ShotMark::Miss);
-    for (const auto& [row, col] : {std::pair{0, 0}, {0, 1}, {2, 0}, {2, 1}, {4, 0}, {4, 1}}) driver->ClickCell(row, col);
-    EXPECT_EQ(driver->Status(), QStringLiteral("Ships found: 2 / 3\nClick cells to reveal. Use number clues as guides!"));
+    for (const auto& [row, col] : {std::pair{0, 0}, {0, 1}, {2, 0}, {2, 1}, {4, 0}, {4, 1}})
+        driver->ClickCell(row, col);
+    EXPECT_EQ(driver->Status(),
+              QStringLiteral("Ships found: 2 / 3\nClick cells to reveal. Use number clues as guides!"));
 
     driver->ClickCell(4, 2);
     const QLabel& status = driver->Label("StatusLabel");
@@ -535,7 +540,7 @@ TEST_F(Puzzle, ShowSolutionRevealsTheFleetWithoutWinning) {
 TEST_F(DuelFixture, ClosingTheWindowQuitsTheApplicationWhileAnotherWindowIsOpen) {
     QWidget other;
     other.show();
-    QTimer guard;   // ends the loop only if closing failed to
+    QTimer guard;  // ends the loop only if closing failed to
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] { QApplication::exit(1); });
     guard.start(5000);

@@ -52,7 +52,7 @@ protected:
 
 TEST_F(Keyboard, AWholeDuelIsPlacedAndFoughtByKeys) {
     EXPECT_FALSE(window->CursorShown()) << "a mouse player never sees the cursor";
-    ActAt(0, 0);                       // Space
+    ActAt(0, 0);  // Space
     ActAt(2, 0, Qt::Key_Return);
     ActAt(4, 2, Qt::Key_Enter);
     ActAt(6, 0);
@@ -60,11 +60,11 @@ TEST_F(Keyboard, AWholeDuelIsPlacedAndFoughtByKeys) {
     EXPECT_TRUE(window->CursorShown());
     EXPECT_TRUE(Game().HasShipAt(4, 4));
 
-    ActAt(7, 7);   // water: the computer answers
+    ActAt(7, 7);  // water: the computer answers
     EXPECT_EQ(Game().MarkAt(7, 7), ShotMark::Miss);
     while (Game().WhoseTurn() == Turn::Computer) Tick();
-    const std::vector<std::pair<int64_t, int64_t>> computerFleet = {
-        {0, 0}, {0, 1}, {2, 0}, {2, 1}, {2, 2}, {4, 0}, {4, 1}, {4, 2}, {6, 0}, {6, 1}, {6, 2}, {6, 3}};
+    const std::vector<std::pair<int64_t, int64_t>> computerFleet = {{0, 0}, {0, 1}, {2, 0}, {2, 1}, {2, 2}, {4, 0},
+                                                                    {4, 1}, {4, 2}, {6, 0}, {6, 1}, {6, 2}, {6, 3}};
     for (const auto& [row, col] : computerFleet) {
         ASSERT_EQ(Game().WhoseTurn(), Turn::Human);
         ActAt(row, col);
@@ -91,7 +91,7 @@ TEST_F(Keyboard, APuzzleIsSolvedByKeys) {
 struct EdgeCase {
     const char* name;
     int key;
-    int64_t row, col;   // where the cursor stops from the top-left cell after many presses
+    int64_t row, col;  // where the cursor stops from the top-left cell after many presses
 };
 
 class CursorEdges : public Keyboard, public ::testing::WithParamInterface<EdgeCase> {};
@@ -115,7 +115,7 @@ TEST_F(Keyboard, ThePreviewFollowsTheKeysThenThePointer) {
     EXPECT_EQ(std::pair(window->PreviewRow(), window->PreviewCol()), std::pair(int64_t{5}, int64_t{5}));
     Press(Qt::Key_Right);
     EXPECT_EQ(std::pair(window->PreviewRow(), window->PreviewCol()), std::pair(int64_t{0}, int64_t{1}));
-    driver->MovePointerTo(driver->CellCentre(5, 5) + QPoint(3, 3));   // within the same cell
+    driver->MovePointerTo(driver->CellCentre(5, 5) + QPoint(3, 3));  // within the same cell
     EXPECT_EQ(std::pair(window->PreviewRow(), window->PreviewCol()), std::pair(int64_t{5}, int64_t{5}));
 }
 
@@ -141,9 +141,9 @@ TEST_F(Keyboard, F2AndCtrlNStartANewGameFromThePopups) {
 
 // Tab goes round the controls that are shown, in reading order, and Shift+Tab back.
 TEST_F(Keyboard, TabGoesRoundTheWindow) {
-    const QStringList placing = {"DifficultyPopup",      "GameModePopup", "NewGameButton", "SolveButton",
-                                 "OrientationButton",    "ResetPlacementButton",           "btnLicense",
-                                 "btnAbout",             "GameCanvas"};
+    const QStringList placing = {"DifficultyPopup", "GameModePopup",     "NewGameButton",
+                                 "SolveButton",     "OrientationButton", "ResetPlacementButton",
+                                 "btnLicense",      "btnAbout",          "GameCanvas"};
     QStringList visited;
     for (int i = 0; i < placing.size(); ++i) {
         Press(Qt::Key_Tab);
@@ -151,7 +151,7 @@ TEST_F(Keyboard, TabGoesRoundTheWindow) {
     }
     EXPECT_EQ(visited, placing);
 
-    PlaceHumanFleet();   // the placement buttons are gone
+    PlaceHumanFleet();  // the placement buttons are gone
     visited.clear();
     for (int i = 0; i < 7; ++i) {
         Press(Qt::Key_Backtab);

@@ -29,7 +29,8 @@ struct Action {
 QString Number(int64_t value) { return QString::number(value); }
 
 QString OrientationName(const BroadsiderGame& game) {
-    return game.NextShipOrientation() == Orientation::Horizontal ? QStringLiteral("Horizontal") : QStringLiteral("Vertical");
+    return game.NextShipOrientation() == Orientation::Horizontal ? QStringLiteral("Horizontal")
+                                                                 : QStringLiteral("Vertical");
 }
 
 // The status line the rules give for the game as it stands.
@@ -74,9 +75,13 @@ QString ExpectedFleetList(const BroadsiderGame& game) {
         const int64_t found = game.GetFoundShipCountBySize(size);
         text += Number(found) + "/" + Number(total) + " " + QString::fromStdString(game.GetShipNameBySize(size)) +
                 " (" + Number(size) + (size > 1 ? " cells)" : " cell)") +
-                (found == total ? QStringLiteral(" \u2713") : found > 0 ? QStringLiteral(" \u25D0") : QString()) + "\n";
+                (found == total ? QStringLiteral(" \u2713")
+                 : found > 0    ? QStringLiteral(" \u25D0")
+                                : QString()) +
+                "\n";
     }
-    return text + "\n\nFound: " + Number(game.GetFoundShipsCount()) + "/" + Number(game.GetTotalShipsCount()) + " ships";
+    return text + "\n\nFound: " + Number(game.GetFoundShipsCount()) + "/" + Number(game.GetTotalShipsCount()) +
+           " ships";
 }
 
 // What the player sees matches the game: its texts, its controls, its title, and a
@@ -106,8 +111,8 @@ void ExpectWindowShowsTheGame(const winMain& window, const WindowDriver& driver,
               duel ? QStringLiteral("Vantor Broadsider vs Computer") : QStringLiteral("Vantor Broadsider Solitaire"));
     ASSERT_EQ(driver.Widget("ComputerCanvas").isVisible(), duel);
     ASSERT_EQ(driver.Label("ScoreLabel").isVisible(), !placing);
-    ASSERT_EQ(driver.Label("ScoreLabel").text(), "Shots: " + Number(window.Session().Shots()) +
-                                                     ", Misses: " + Number(window.Session().Misses()));
+    ASSERT_EQ(driver.Label("ScoreLabel").text(),
+              "Shots: " + Number(window.Session().Shots()) + ", Misses: " + Number(window.Session().Misses()));
 }
 
 // Thousands of random player actions against one window: after each, the hover cell
@@ -122,29 +127,36 @@ TEST(MainWindowSoak, RandomEventsKeepTheWindowConsistent) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    const auto anyPoint = [&chance] {   // on the canvas and a little beyond it
+    const auto anyPoint = [&chance] {  // on the canvas and a little beyond it
         return QPoint(static_cast<int>(chance.InRange(-20, 570)), static_cast<int>(chance.InRange(-20, 520)));
     };
     const auto press = [&driver](const char* name) {
         QAbstractButton& button = driver.Button(name);
-        if (button.isVisible()) driver.PressButton(name);
-        else button.click();   // a hidden button is disabled too: nothing happens
+        if (button.isVisible())
+            driver.PressButton(name);
+        else
+            button.click();  // a hidden button is disabled too: nothing happens
     };
     const char keys[] = {'r', 'R', 'x', ' ', 'w'};
     const std::vector<Action> actions = {
-        {60, [&] {
+        {60,
+         [&] {
              const QPoint point = anyPoint();
-             if (driver.Board().rect().contains(point)) driver.ClickBoardAt(point);
-             else window.GameCanvas_MouseDown(point.x(), point.y());
+             if (driver.Board().rect().contains(point))
+                 driver.ClickBoardAt(point);
+             else
+                 window.GameCanvas_MouseDown(point.x(), point.y());
          }},
-        {120, [&] {
+        {120,
+         [&] {
              const int64_t last = window.Game()->GridSize() - 1;
              driver.ClickCell(chance.InRange(0, last), chance.InRange(0, last));
          }},
         {60, [&] { driver.MovePointerTo(anyPoint()); }},
         {15, [&] { driver.MovePointerOffBoard(); }},
         {25, [&] { driver.TypeOnBoard(keys[chance.InRange(0, 4)]); }},
-        {30, [&] {
+        {30,
+         [&] {
              const int64_t last = window.Game()->GridSize() - 1;
              driver.RightClickCell(chance.InRange(0, last), chance.InRange(0, last));
          }},
@@ -154,7 +166,8 @@ TEST(MainWindowSoak, RandomEventsKeepTheWindowConsistent) {
         {1, [&] { press("NewGameButton"); }},
         {3, [&] { driver.Popup("DifficultyPopup").setCurrentIndex(static_cast<int>(chance.InRange(0, 2))); }},
         {3, [&] { driver.Popup("GameModePopup").setCurrentIndex(static_cast<int>(chance.InRange(0, 2))); }},
-        {80, [&] {
+        {80,
+         [&] {
              clock.Advance(static_cast<double>(chance.InRange(0, 2'000'000)));
              window.UpdateTimer_Action();
          }},

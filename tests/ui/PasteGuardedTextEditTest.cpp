@@ -133,7 +133,7 @@ TEST_F(PictureOnDisk, QtsOwnTextEditReadsTheFileAPastedPictureNames) {
 
 struct NamingCase {
     const char* name;
-    const char* markup;   // %1 is the picture's path
+    const char* markup;  // %1 is the picture's path
 };
 
 const NamingCase NamingCases[] = {
@@ -277,7 +277,7 @@ struct AcceptedCase {
     const char* name;
     Source source;
     QString content;
-    const char* text;   // what the plain text of the paste begins with
+    const char* text;  // what the plain text of the paste begins with
 };
 
 const AcceptedCase AcceptedCases[] = {

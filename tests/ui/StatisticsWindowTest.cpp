@@ -23,9 +23,11 @@ namespace broadsider::testing {
 namespace {
 
 constexpr char TwoDuelsAndAScribble[] =
-    R"({"v":1,"end":"2026-12-03T10:00:00Z","mode":"duel","size":8,"opponent":"standard","result":"won","shots":30,"misses":18,"seconds":190})" "\n"
+    R"({"v":1,"end":"2026-12-03T10:00:00Z","mode":"duel","size":8,"opponent":"standard","result":"won","shots":30,"misses":18,"seconds":190})"
+    "\n"
     "scribbled by hand\n"
-    R"({"v":1,"end":"2026-12-03T11:00:00Z","mode":"duel","size":8,"opponent":"standard","result":"lost","shots":25,"misses":20,"seconds":95})" "\n";
+    R"({"v":1,"end":"2026-12-03T11:00:00Z","mode":"duel","size":8,"opponent":"standard","result":"lost","shots":25,"misses":20,"seconds":95})"
+    "\n";
 
 void WriteGamesFile(const QByteArray& text) {
     QDir().mkpath(QFileInfo(GamesFilePath()).absolutePath());
@@ -60,7 +62,9 @@ protected:
         return *statistics;
     }
 
-    static QTableWidget& Table(winStatistics& statistics) { return *statistics.findChild<QTableWidget*>("tblStatistics"); }
+    static QTableWidget& Table(winStatistics& statistics) {
+        return *statistics.findChild<QTableWidget*>("tblStatistics");
+    }
     static QString Note(winStatistics& statistics) { return statistics.findChild<QLabel*>("lblNote")->text(); }
 
     std::vector<GameRecord> Kept() const { return GamesFile(GamesFilePath().toStdString()).Read().records; }
@@ -73,15 +77,15 @@ protected:
 
 TEST_F(StatisticsWindowTest, TheWindowsGamesAreKeptInTheGamesFile) {
     PlaceHumanFleet();
-    driver->ClickCell(7, 7);   // a miss
-    Tick(15);                  // the computer hits (4,4) ...
-    Tick(15);                  // ... and misses below it
+    driver->ClickCell(7, 7);  // a miss
+    Tick(15);                 // the computer hits (4,4) ...
+    Tick(15);                 // ... and misses below it
     SinkTheComputersFleet();
     ASSERT_EQ(Game().Phase(), GameState::PlayerWon);
     driver->PressButton("NewGameButton");
     PlaceHumanFleet();
     driver->ClickCell(7, 7);
-    driver->PressButton("NewGameButton");   // left after one shot
+    driver->PressButton("NewGameButton");  // left after one shot
 
     const std::vector<GameRecord> kept = Kept();
     ASSERT_EQ(kept.size(), 2u);
@@ -102,8 +106,8 @@ TEST_F(StatisticsWindowTest, ShowsEachGroupAndWhatItCouldNotRead) {
     QTableWidget& table = Table(statistics);
     EXPECT_EQ(table.accessibleName(), QStringLiteral("Statistics"));
     ASSERT_EQ(table.rowCount(), 1);
-    EXPECT_EQ(RowTexts(table, 0), (QStringList{"Duel, Standard", "8x8", "2", "1", "50%", "0", "1", "30 shots",
-                                               "30.0 shots"}));
+    EXPECT_EQ(RowTexts(table, 0),
+              (QStringList{"Duel, Standard", "8x8", "2", "1", "50%", "0", "1", "30 shots", "30.0 shots"}));
     EXPECT_TRUE(Note(statistics).contains(QStringLiteral("1 line of the records file could not be read")));
     EXPECT_TRUE(Note(statistics).contains(GamesFilePath()));
     EXPECT_EQ(statistics.windowModality(), Qt::NonModal);
@@ -154,7 +158,7 @@ void CollectRecordsLines(QtMsgType /*type*/, const QMessageLogContext& context, 
 // A folder that cannot be written never stops play: one line in the log, and the
 // Statistics window says why nothing is saved.
 TEST_F(StatisticsWindowTest, WhereNothingCanBeSavedPlayGoesOnAndThePlayerIsTold) {
-    QFile blocker(QFileInfo(GamesFilePath()).absolutePath());   // a file where the folder should be
+    QFile blocker(QFileInfo(GamesFilePath()).absolutePath());  // a file where the folder should be
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     gRecordsLines.clear();
@@ -163,7 +167,7 @@ TEST_F(StatisticsWindowTest, WhereNothingCanBeSavedPlayGoesOnAndThePlayerIsTold)
     SinkTheComputersFleet();
     EXPECT_EQ(Game().Phase(), GameState::PlayerWon);
     driver->PressButton("NewGameButton");
-    driver->PressButton("SolveButton");   // a second game given up: the same reason, no second line
+    driver->PressButton("SolveButton");  // a second game given up: the same reason, no second line
     qInstallMessageHandler(previous);
 
     EXPECT_EQ(gRecordsLines.size(), 1) << gRecordsLines.join('\n').toStdString();
@@ -179,13 +183,12 @@ TEST(StatisticsTexts, RowsSayTheBestGameAndTheAverageInTheirOwnTerms) {
     puzzles.won = puzzles.currentStreak = puzzles.bestStreak = 2;
     puzzles.fewestMisses = BestPuzzle{1, 3725};
     puzzles.meanMisses = 2.5;
-    EXPECT_EQ(StatisticsRow(puzzles), (QStringList{"Logic Puzzle", "10x10", "3", "2", "67%", "2", "2",
-                                                   "1 miss in 1:02:05", "2.5 misses"}));
+    EXPECT_EQ(StatisticsRow(puzzles),
+              (QStringList{"Logic Puzzle", "10x10", "3", "2", "67%", "2", "2", "1 miss in 1:02:05", "2.5 misses"}));
     GameStatistics duels;
     duels.group = {GameKind::Duel, 6, Opponent::Strong};
     duels.played = 4;
-    EXPECT_EQ(StatisticsRow(duels),
-              (QStringList{"Duel, Strong", "6x6", "4", "0", "0%", "0", "0", "\u2013", "\u2013"}));
+    EXPECT_EQ(StatisticsRow(duels), (QStringList{"Duel, Strong", "6x6", "4", "0", "0%", "0", "0", "\u2013", "\u2013"}));
     EXPECT_EQ(StatisticsHeadings().size(), StatisticsRow(duels).size());
 }
 

@@ -23,7 +23,7 @@ struct Ship {
 struct FleetListCase {
     const char* name;
     int difficultyRow;
-    std::vector<Ship> hiddenFleet;   // placed in this order, all horizontal
+    std::vector<Ship> hiddenFleet;  // placed in this order, all horizontal
     std::vector<std::pair<int64_t, int64_t>> revealed;
     const char* expected;
 };
@@ -34,7 +34,8 @@ class PuzzleFleetList : public DuelFixture, public ::testing::WithParamInterface
 TEST_P(PuzzleFleetList, CountsEachSizeAndMarksFoundSizes) {
     const FleetListCase& list = GetParam();
     const int64_t side = FleetTable()[list.difficultyRow].side;
-    for (const Ship& ship : list.hiddenFleet) random.ExpectPlacement(side, side, ship.row, ship.col, Orientation::Horizontal);
+    for (const Ship& ship : list.hiddenFleet)
+        random.ExpectPlacement(side, side, ship.row, ship.col, Orientation::Horizontal);
     driver->ChooseAndStart(list.difficultyRow, 0);
     ASSERT_EQ(random.Remaining(), 0u);
     for (const auto& [row, col] : list.revealed) driver->ClickCell(row, col);
@@ -49,13 +50,22 @@ const std::vector<Ship> ThreeShips = {{0, 0, 2}, {2, 0, 2}, {4, 0, 3}};
 INSTANTIATE_TEST_SUITE_P(
     Fleets, PuzzleFleetList,
     ::testing::Values(
-        FleetListCase{"MediumNothingFound", 1, TenShips, {},
+        FleetListCase{"MediumNothingFound",
+                      1,
+                      TenShips,
+                      {},
                       "Ships to Find:\n0/4 Destroyer (1 cell)\n0/3 Submarine (2 cells)\n0/2 Cruiser (3 cells)\n"
                       "0/1 Broadsider (4 cells)\n\n\nFound: 0/10 ships"},
-        FleetListCase{"MediumSomeFound", 1, TenShips, {{0, 0}, {0, 2}, {0, 4}, {0, 6}, {6, 0}, {6, 1}, {6, 2}, {6, 3}},
+        FleetListCase{"MediumSomeFound",
+                      1,
+                      TenShips,
+                      {{0, 0}, {0, 2}, {0, 4}, {0, 6}, {6, 0}, {6, 1}, {6, 2}, {6, 3}},
                       "Ships to Find:\n4/4 Destroyer (1 cell) \u2713\n0/3 Submarine (2 cells)\n0/2 Cruiser (3 cells)\n"
                       "1/1 Broadsider (4 cells) \u2713\n\n\nFound: 5/10 ships"},
-        FleetListCase{"EasyOnlyTwoAndThreeCells", 0, ThreeShips, {{0, 0}, {0, 1}, {4, 0}},
+        FleetListCase{"EasyOnlyTwoAndThreeCells",
+                      0,
+                      ThreeShips,
+                      {{0, 0}, {0, 1}, {4, 0}},
                       "Ships to Find:\n1/2 Submarine (2 cells) \u25D0\n0/1 Cruiser (3 cells)\n\n\nFound: 1/3 ships"}),
     testing::CaseNames());
 
@@ -91,7 +101,7 @@ QImage FleetListPicture(const QLabel& like, const QStringList& lines, int lineCo
     WholeLinesLabel label;
     label.setFont(like.font());
     QPalette palette = like.palette();
-    palette.setColor(QPalette::Window, Qt::white);   // the main window's background
+    palette.setColor(QPalette::Window, Qt::white);  // the main window's background
     label.setPalette(palette);
     label.setAutoFillBackground(true);
     label.setText(lines.mid(0, lineCount).join(QLatin1Char('\n')));

@@ -30,8 +30,10 @@ protected:
     void TearDown() override { ScreenReader::SetListener(nullptr); }
 
     QString CellName(int row, int col) const {
-        return QAccessible::queryAccessibleInterface(&driver->Board())->tableInterface()->cellAt(row, col)->text(
-            QAccessible::Name);
+        return QAccessible::queryAccessibleInterface(&driver->Board())
+            ->tableInterface()
+            ->cellAt(row, col)
+            ->text(QAccessible::Name);
     }
     QString Score() const { return driver->Label("ScoreLabel").text(); }
     void Press(Qt::Key key) { QTest::keyClick(&driver->Board(), key); }
@@ -75,7 +77,7 @@ TEST_F(WaterMarksAndScore, AScreenReaderHearsTheScoreWhenItChanges) {
     QAccessibleInterface* score = QAccessible::queryAccessibleInterface(&driver->Label("ScoreLabel"));
     EXPECT_EQ(std::count(gNamesChanged.begin(), gNamesChanged.end(), score), 1);
     gNamesChanged.clear();
-    driver->RightClickCell(3, 3);   // a mark changes the board, not the score
+    driver->RightClickCell(3, 3);  // a mark changes the board, not the score
     EXPECT_EQ(std::count(gNamesChanged.begin(), gNamesChanged.end(), score), 0);
 }
 
@@ -107,7 +109,8 @@ TEST_F(DuelFixture, ALogicPuzzleSolvedWithoutAMissIsPerfect) {
         }
     }
     ASSERT_EQ(Game().Phase(), GameState::PlayerWon);
-    EXPECT_EQ(driver->Status(), QStringLiteral("Congratulations! You won the game!\nShots: %1. Perfect: no misses").arg(shots));
+    EXPECT_EQ(driver->Status(),
+              QStringLiteral("Congratulations! You won the game!\nShots: %1. Perfect: no misses").arg(shots));
     EXPECT_EQ(driver->Label("ScoreLabel").text(), QStringLiteral("Shots: %1, Misses: 0").arg(shots));
 }
 

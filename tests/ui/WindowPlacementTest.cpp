@@ -27,8 +27,7 @@ TEST(WindowPlacement, CentredWithTheTopLeftCornerOnTheScreen) {
         {"1280x1024 at scale factor 2", {800, 655}, {0, 0, 640, 512}, {0, 0}},
         {"narrow, tall enough", {800, 400}, {0, 0, 700, 900}, {0, 250}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(FramePositionOnScreen(c.frame, c.available), c.expected) << c.screen;
+    for (const auto& c : cases) EXPECT_EQ(FramePositionOnScreen(c.frame, c.available), c.expected) << c.screen;
 }
 
 // Whatever the sizes (a window far larger than any screen, as at a huge scale factor, an
@@ -44,12 +43,13 @@ TEST(WindowPlacement, ExtremeSizesStayWithinInt) {
     } cases[] = {
         {"largest frame", {most, most}, {0, 0, 800, 600}, {0, 0}},
         {"most negative frame", {least, least}, {0, 0, 800, 600}, {1'073'742'224, 1'073'742'124}},
-        {"screen at the far end", {800, 600}, {QPoint(most - 99, most - 99), QPoint(most, most)},
+        {"screen at the far end",
+         {800, 600},
+         {QPoint(most - 99, most - 99), QPoint(most, most)},
          {most - 99, most - 99}},
         {"screen across all of int", {800, 600}, {QPoint(least, least), QPoint(most, most)}, {-400, -300}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(FramePositionOnScreen(c.frame, c.available), c.expected) << c.sizes;
+    for (const auto& c : cases) EXPECT_EQ(FramePositionOnScreen(c.frame, c.available), c.expected) << c.sizes;
 }
 
 // The largest scale up to 1 at which the scaled part and the fixed part fit the free
@@ -101,11 +101,12 @@ TEST(ScaledLayout, TheScaleFillsTheSurfaceKeepingProportions) {
         QSize surface;
         double scale;
     } cases[] = {
-        {{800, 636}, 1}, {{1600, 2000}, 2}, {{2000, 1272}, 2}, {{400, 300}, 0.75}, {{0, 0}, 0.75}, {{-5, 90}, 0.75},
-        {{16777215, 16777215}, 64},
+        {{800, 636}, 1}, {{1600, 2000}, 2}, {{2000, 1272}, 2},          {{400, 300}, 0.75},
+        {{0, 0}, 0.75},  {{-5, 90}, 0.75},  {{16777215, 16777215}, 64},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(ScaleToFill(c.surface, design, 0.75), c.scale) << c.surface.width() << "x" << c.surface.height();
+        EXPECT_DOUBLE_EQ(ScaleToFill(c.surface, design, 0.75), c.scale)
+            << c.surface.width() << "x" << c.surface.height();
     EXPECT_DOUBLE_EQ(ScaleToFill({800, 636}, {}, 0.75), 0.75) << "a design of no size";
 }
 

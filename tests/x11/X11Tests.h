@@ -16,6 +16,5 @@ extern QString gNoXServer;
 }  // namespace broadsider::testing
 
 // Skips the test, saying why, when no X server could be started.
-#define SKIP_WITHOUT_X_SERVER()                                                              \
-    if (!::broadsider::testing::gNoXServer.isEmpty())                                        \
-    GTEST_SKIP() << ::broadsider::testing::gNoXServer.toStdString()
+#define SKIP_WITHOUT_X_SERVER() \
+    if (!::broadsider::testing::gNoXServer.isEmpty()) GTEST_SKIP() << ::broadsider::testing::gNoXServer.toStdString()

@@ -14,12 +14,12 @@ namespace broadsider::testing {
 
 namespace {
 
-constexpr int StartTimeoutMs = 60'000;   // Xvfb usually answers within a second
+constexpr int StartTimeoutMs = 60'000;  // Xvfb usually answers within a second
 
 // Runs Xvfb in the child with -displayfd: it writes its display number to the pipe once
 // it accepts connections.
 [[noreturn]] void ExecXvfb(int writeEnd, int width, int height) {
-    prctl(PR_SET_PDEATHSIG, SIGTERM);   // no server outlives a crashed test
+    prctl(PR_SET_PDEATHSIG, SIGTERM);  // no server outlives a crashed test
     const int devNull = open("/dev/null", O_RDWR);
     dup2(devNull, STDIN_FILENO);
     dup2(devNull, STDOUT_FILENO);

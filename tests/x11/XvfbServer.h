@@ -17,7 +17,7 @@ public:
     XvfbServer& operator=(const XvfbServer&) = delete;
 
     bool IsRunning() const { return mPid > 0; }
-    QString Display() const { return mDisplay; }   // ":N"
+    QString Display() const { return mDisplay; }  // ":N"
     QString WhyNotRunning() const { return mProblem; }
 
 private:

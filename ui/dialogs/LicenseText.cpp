@@ -16,7 +16,7 @@ const QString SpeechBalloonSymbol = QString::fromUtf8("\U0001F4AC");
 const QString GlobeSymbol = QString::fromUtf8("\U0001F310");
 const QString EnvelopeSymbol = QString::fromUtf8("\u2709\uFE0F");
 
-const QString LineEnd = QStringLiteral("\n");   // the platform's line end
+const QString LineEnd = QStringLiteral("\n");  // the platform's line end
 const QString Licensor = QString::fromUtf8(ProgramIdentity::Organisation);
 
 }  // namespace
@@ -51,8 +51,6 @@ QStringList LicenseLines(const QString& programName) {
     };
 }
 
-QString LicenseText(const QString& programName) {
-    return LicenseLines(programName).join(LineEnd);
-}
+QString LicenseText(const QString& programName) { return LicenseLines(programName).join(LineEnd); }
 
 }  // namespace broadsider

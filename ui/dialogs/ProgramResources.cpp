@@ -21,9 +21,7 @@ QString ResourcesFolderFor(const QString& executableFolder) {
     return QDir::cleanPath(executableFolder + QLatin1Char('/') + QStringLiteral(BROADSIDER_RESOURCES_FROM_BINDIR));
 }
 
-QString ResourcesFolder() {
-    return ResourcesFolderFor(QCoreApplication::applicationDirPath());
-}
+QString ResourcesFolder() { return ResourcesFolderFor(QCoreApplication::applicationDirPath()); }
 
 // Only a look at the file: the picture itself is read when the About window first needs it.
 void ReportResourcesFolder() {

@@ -2,8 +2,6 @@
 
 namespace broadsider {
 
-Qt::WindowFlags TitleBarOnly(Qt::WindowType kind) {
-    return kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-}
+Qt::WindowFlags TitleBarOnly(Qt::WindowType kind) { return kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint; }
 
 }  // namespace broadsider

@@ -57,7 +57,7 @@ void ShowStatisticsWindow(GamesFile& games, WallClock& clock, QWidget* owner) {
         DestroyWhenEventLoopEnds();
         statisticsWindow = new winStatistics(games, clock, OwningWindow(owner));
     } else if (statisticsWindow->isVisible()) {
-        statisticsWindow->Refresh();   // showing it again reads nothing by itself
+        statisticsWindow->Refresh();  // showing it again reads nothing by itself
     }
     Bring(*statisticsWindow);
 }
@@ -66,17 +66,11 @@ void RefreshStatisticsWindow() {
     if (statisticsWindow != nullptr && statisticsWindow->isVisible()) statisticsWindow->Refresh();
 }
 
-winAbout* CurrentAboutWindow() {
-    return aboutWindow;
-}
+winAbout* CurrentAboutWindow() { return aboutWindow; }
 
-winLicense* CurrentLicenseWindow() {
-    return licenseWindow;
-}
+winLicense* CurrentLicenseWindow() { return licenseWindow; }
 
-winStatistics* CurrentStatisticsWindow() {
-    return statisticsWindow;
-}
+winStatistics* CurrentStatisticsWindow() { return statisticsWindow; }
 
 void DestroySecondaryWindows() {
     delete aboutWindow;

@@ -6,7 +6,7 @@ namespace broadsider {
 
 namespace {
 
-const QString None = QStringLiteral("\u2013");   // an en dash where there is nothing to show yet
+const QString None = QStringLiteral("\u2013");  // an en dash where there is nothing to show yet
 
 QString GameName(const StatisticsGroup& group) {
     switch (group.kind) {
@@ -37,7 +37,8 @@ QString Duration(int64_t seconds) {
 
 QString BestGame(const GameStatistics& s) {
     if (s.fewestMisses)
-        return Count(s.fewestMisses->misses, "miss", "misses") + QStringLiteral(" in ") + Duration(s.fewestMisses->seconds);
+        return Count(s.fewestMisses->misses, "miss", "misses") + QStringLiteral(" in ") +
+               Duration(s.fewestMisses->seconds);
     if (s.fewestShotsInWin) return Count(*s.fewestShotsInWin, "shot", "shots");
     return None;
 }
@@ -51,8 +52,8 @@ QString Average(const GameStatistics& s) {
 }  // namespace
 
 QStringList StatisticsHeadings() {
-    return {QStringLiteral("Game"),   QStringLiteral("Board"),       QStringLiteral("Played"),
-            QStringLiteral("Won"),    QStringLiteral("Win %"),       QStringLiteral("Streak"),
+    return {QStringLiteral("Game"),        QStringLiteral("Board"),     QStringLiteral("Played"),
+            QStringLiteral("Won"),         QStringLiteral("Win %"),     QStringLiteral("Streak"),
             QStringLiteral("Best streak"), QStringLiteral("Best game"), QStringLiteral("Average per win")};
 }
 

@@ -17,7 +17,8 @@ QAccessibleInterface* AccessibleBoardCells::At(AccessibleBoard& table, int side,
     }
     QAccessible::Id& id = mCells[static_cast<std::size_t>(index)];
     if (id == 0)
-        id = QAccessible::registerAccessibleInterface(new AccessibleBoardCell(table, {index / side, index % side}, side));
+        id = QAccessible::registerAccessibleInterface(
+            new AccessibleBoardCell(table, {index / side, index % side}, side));
     return QAccessible::accessibleInterface(id);
 }
 

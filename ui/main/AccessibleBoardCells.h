@@ -30,7 +30,7 @@ private:
     void LetGoOfCells();
 
     int mSide = 0;
-    std::vector<QAccessible::Id> mCells;   // 0 until the cell is first asked for
+    std::vector<QAccessible::Id> mCells;  // 0 until the cell is first asked for
     QAccessible::Id mNoCell = 0;
 };
 

@@ -17,7 +17,7 @@ inline constexpr int DefaultBoardSizeChoice = 1;
 struct GameModeChoice {
     const char* caption;
     GameKind kind;
-    const char* titleAfterName;   // the window's title is the application's name and this
+    const char* titleAfterName;  // the window's title is the application's name and this
     int gameCanvasWidth;
     bool showsComputerBoard;
 };

@@ -24,7 +24,8 @@ QString OrientationName(Orientation orientation) {
 }  // namespace
 
 void winMain::UpdateDisplay() {
-    ComputerCanvas->SetView({mRemembered.showMyFleet ? OwnFleet::Shown : OwnFleet::Hidden, mSession.LastComputerShot()});
+    ComputerCanvas->SetView(
+        {mRemembered.showMyFleet ? OwnFleet::Shown : OwnFleet::Hidden, mSession.LastComputerShot()});
     GameCanvas->repaint();
     if (ComputerCanvas->isVisible()) ComputerCanvas->repaint();
 
@@ -100,7 +101,7 @@ void winMain::WriteStatusTexts() {
         } else {
             StatusLabel->setText(QStringLiteral("Player Ships: ") + found + QStringLiteral(" / ") + total +
                                  (Game()->WhoseTurn() == Turn::Human ? QStringLiteral("\nYour turn! Click to attack.")
-                                                                    : QStringLiteral("\nComputer's turn...")));
+                                                                     : QStringLiteral("\nComputer's turn...")));
         }
         break;
     case GameState::PlayerWon:
@@ -112,8 +113,7 @@ void winMain::WriteStatusTexts() {
         StatusLabel->setText(QStringLiteral("Computer won the game! Better luck next time."));
         SetStatusStyle(QColor(255, 0, 0), ResultPointSize);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -129,9 +129,9 @@ QString winMain::GetEnhancedShipListText() const {
                 QStringLiteral(" (") + Number(sizes[i]) +
                 (sizes[i] > 1 ? QStringLiteral(" cells)") : QStringLiteral(" cell)"));
         if (founds[i] == totals[i] && totals[i] >= 1) {
-            text += QStringLiteral(" \u2713");   // every ship of this size found
+            text += QStringLiteral(" \u2713");  // every ship of this size found
         } else if (founds[i] > 0) {
-            text += QStringLiteral(" \u25D0");   // some found
+            text += QStringLiteral(" \u25D0");  // some found
         }
         text += QStringLiteral("\n");
     }
@@ -177,8 +177,6 @@ void winMain::AppendShipSizes(const std::vector<int64_t>& candidateSizes, std::v
     }
 }
 
-QString winMain::GetShipNameBySize(int64_t size) const {
-    return QString::fromStdString(ShipName(size));
-}
+QString winMain::GetShipNameBySize(int64_t size) const { return QString::fromStdString(ShipName(size)); }
 
 }  // namespace broadsider

@@ -43,7 +43,7 @@ constexpr double kPi = 3.14159265358979323846;
 // ellipse, which flattens four Bezier curves every time, and a board paints hundreds.
 struct OvalOutline {
     static constexpr int kMostCorners = 128;
-    static constexpr double kTolerance = 0.05;   // device pixels
+    static constexpr double kTolerance = 0.05;  // device pixels
 
     OvalOutline(const QRectF& box, double deviceScale) {
         const double deviceRadius = std::max(box.width(), box.height()) * deviceScale / 2;
@@ -152,7 +152,7 @@ void QtDrawingContext::DrawText(const std::string& text, double x, double y) {
     if (!AreSane({x, y})) return;
     mPainter.setFont(mFont);
     mPainter.setPen(mColor);
-    mPainter.drawText(QPointF(x, y), QString::fromStdString(text));   // y is the baseline
+    mPainter.drawText(QPointF(x, y), QString::fromStdString(text));  // y is the baseline
     mPainter.setPen(Qt::NoPen);
 }
 

@@ -10,7 +10,9 @@ namespace broadsider {
 
 namespace {
 
-struct Point { int64_t x, y; };
+struct Point {
+    int64_t x, y;
+};
 
 Point CellCentre(int64_t x, int64_t y, int64_t size) { return {x + size / 2, y + size / 2}; }
 
@@ -24,9 +26,7 @@ Point PointOnRing(Point centre, int64_t d, int64_t k, int64_t step) {
             static_cast<int64_t>(static_cast<double>(centre.y) + std::sin(angle) * distance)};
 }
 
-void FillCircle(DrawingContext& g, Point centre, int64_t r) {
-    g.FillOval(centre.x - r, centre.y - r, 2 * r, 2 * r);
-}
+void FillCircle(DrawingContext& g, Point centre, int64_t r) { g.FillOval(centre.x - r, centre.y - r, 2 * r, 2 * r); }
 
 // The two diagonals of the square of half-side e around the centre.
 void DrawCross(DrawingContext& g, Point c, int64_t e) {
@@ -48,8 +48,8 @@ void DrawMissGraphic(DrawingContext& g, int64_t x, int64_t y, int64_t size) {
     const int64_t d = size / 3;
     for (int64_t k = 0; k < 8; ++k) {
         const Point droplet = PointOnRing(centre, d, k, 45);
-        const bool insideMargin = droplet.x >= x + 2 && droplet.x <= x + size - 3 && droplet.y >= y + 2 &&
-                                  droplet.y <= y + size - 3;
+        const bool insideMargin =
+            droplet.x >= x + 2 && droplet.x <= x + size - 3 && droplet.y >= y + 2 && droplet.y <= y + size - 3;
         if (insideMargin) FillCircle(g, droplet, 1);
     }
 
@@ -85,7 +85,7 @@ void DrawMissGraphicSmall(DrawingContext& g, int64_t x, int64_t y, int64_t size)
 
     g.SetColor(palette::White);
     FillCircle(g, centre, 2);
-    if (size <= 15) return;   // too small a cell for the spray around the droplet
+    if (size <= 15) return;  // too small a cell for the spray around the droplet
     const int64_t d = size / 4;
     for (int64_t k = 0; k < 4; ++k) {
         const Point dot = PointOnRing(centre, d, k, 90);

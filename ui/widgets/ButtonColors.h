@@ -17,8 +17,8 @@ struct ButtonColors {
     QColor disabledCaption;
     QColor disabledBorder;
 
-    static ButtonColors Cyan();     // the game's commands: New Game, Show Solution, Rotate, Reset
-    static ButtonColors Yellow();   // the information buttons: License, About
+    static ButtonColors Cyan();    // the game's commands: New Game, Show Solution, Rotate, Reset
+    static ButtonColors Yellow();  // the information buttons: License, About
 };
 
 }  // namespace broadsider

@@ -24,7 +24,7 @@ private:
     };
     const Face& FaceOf(const QFont& font);
 
-    QHash<QString, Face> mFaces;   // by the families asked for
+    QHash<QString, Face> mFaces;  // by the families asked for
 };
 
 }  // namespace broadsider

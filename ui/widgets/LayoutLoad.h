@@ -18,13 +18,13 @@ namespace broadsider {
 // comparison when the formats' hashes collide (as for different font families), and
 // each font family a lookup.
 struct LayoutLoad {
-    qint64 characters = 0;           // each block's length, doubled for every table around it
-    qint64 unbrokenRunSquares = 0;   // the squares of the unbreakable stretches, weighted the same way
-    qint64 listItemSquares = 0;      // the squares of the lists' numbers of items
-    qint64 tableCells = 0;           // rows times columns, summed over the tables
-    qint64 tableNesting = 0;         // the deepest table within tables (1: a table in no other)
-    qint64 colourGlyphs = 0;         // weighted as the characters
-    qint64 pixelsTall = 0;           // at most, were every character on a line of its own
+    qint64 characters = 0;          // each block's length, doubled for every table around it
+    qint64 unbrokenRunSquares = 0;  // the squares of the unbreakable stretches, weighted the same way
+    qint64 listItemSquares = 0;     // the squares of the lists' numbers of items
+    qint64 tableCells = 0;          // rows times columns, summed over the tables
+    qint64 tableNesting = 0;        // the deepest table within tables (1: a table in no other)
+    qint64 colourGlyphs = 0;        // weighted as the characters
+    qint64 pixelsTall = 0;          // at most, were every character on a line of its own
     qint64 formats = 0;
     qint64 fontFamilies = 0;
 };

@@ -17,8 +17,8 @@ bool IsOneOf(const QString& name, std::initializer_list<const char*> names) {
 
 // Qt's element table: the elements it lays out as blocks, unless a style says otherwise.
 bool IsBlockElement(const QString& name) {
-    return IsOneOf(name, {"blockquote", "body", "caption", "center", "dd", "div", "dl", "dt", "h1", "h2", "h3",
-                          "h4", "h5", "h6", "hr", "li", "ol", "p", "pre", "qt", "td", "th", "ul"});
+    return IsOneOf(name, {"blockquote", "body", "caption", "center", "dd", "div", "dl",  "dt", "h1", "h2", "h3", "h4",
+                          "h5",         "h6",   "hr",      "li",     "ol", "p",   "pre", "qt", "td", "th", "ul"});
 }
 
 bool IsChildless(const QString& name) { return IsOneOf(name, {"br", "hr", "img", "meta"}); }
@@ -50,7 +50,7 @@ struct OpenTable {
     qint64 rows = 0;
     qint64 rowWidth = 0;
     qint64 widestRow = 0;
-    qint64 spanningWidth = 0;   // columns that cells spanning several rows push into the rows below
+    qint64 spanningWidth = 0;  // columns that cells spanning several rows push into the rows below
 };
 
 // The attributes of a tag that change the shape of what the parser builds.
@@ -93,9 +93,7 @@ public:
     }
 
 private:
-    bool At(QChar c, qsizetype ahead = 0) const {
-        return mPos + ahead < mText.size() && mText[mPos + ahead] == c;
-    }
+    bool At(QChar c, qsizetype ahead = 0) const { return mPos + ahead < mText.size() && mText[mPos + ahead] == c; }
 
     void SkipSpace() {
         while (mPos < mText.size() && mText[mPos].isSpace() && mText[mPos] != QChar::ParagraphSeparator) ++mPos;
@@ -121,8 +119,8 @@ private:
         } else {
             while (mPos < mText.size()) {
                 const QChar c = mText[mPos++];
-                if (c == QLatin1Char('>') || (c == QLatin1Char('/') && At(QLatin1Char('>'))) ||
-                    c == QLatin1Char('<') || c == QLatin1Char('=') || c.isSpace()) {
+                if (c == QLatin1Char('>') || (c == QLatin1Char('/') && At(QLatin1Char('>'))) || c == QLatin1Char('<') ||
+                    c == QLatin1Char('=') || c.isSpace()) {
                     --mPos;
                     break;
                 }

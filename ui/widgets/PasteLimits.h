@@ -10,18 +10,18 @@ namespace broadsider {
 // The kinds of work a paste is limited in, each one that Qt's text engine does in a time
 // that grows faster than the paste itself.
 enum class PasteLimit {
-    MarkupCharacters,   // the markup as it comes, before anything is read from it
-    Elements,           // each a block or more for the importer to build
-    ElementNesting,     // the HTML parser's walks over the ancestors of every element
-    TangledMarkup,      // markup whose tables or lists the scan cannot place for certain
+    MarkupCharacters,  // the markup as it comes, before anything is read from it
+    Elements,          // each a block or more for the importer to build
+    ElementNesting,    // the HTML parser's walks over the ancestors of every element
+    TangledMarkup,     // markup whose tables or lists the scan cannot place for certain
     TableCells,
     TableNesting,
     ListItems,
-    LayoutCharacters,   // the document after the paste, each table around a block doubling it
-    UnbrokenRuns,       // stretches of text with no place to break a line
-    ColourGlyphs,       // emoji and other glyphs drawn from colour fonts
-    Height,             // of the document after the paste, at most
-    Formats,            // distinct formats in the document after the paste
+    LayoutCharacters,  // the document after the paste, each table around a block doubling it
+    UnbrokenRuns,      // stretches of text with no place to break a line
+    ColourGlyphs,      // emoji and other glyphs drawn from colour fonts
+    Height,            // of the document after the paste, at most
+    Formats,           // distinct formats in the document after the paste
     FontFamilies,
 };
 
@@ -34,11 +34,11 @@ inline constexpr qint64 MostElements = 1'000;
 inline constexpr qint64 MostElementDepths = 400'000;
 inline constexpr qint64 MostTableCells = 500;
 inline constexpr qint64 MostTableNesting = 3;
-inline constexpr qint64 MostListItemSquares = 250'000;   // one list of 500 items
+inline constexpr qint64 MostListItemSquares = 250'000;  // one list of 500 items
 inline constexpr qint64 MostLayoutCharacters = 32'768;
-inline constexpr qint64 MostUnbrokenRunSquares = 1'000'000;   // one word of 1,000 characters
+inline constexpr qint64 MostUnbrokenRunSquares = 1'000'000;  // one word of 1,000 characters
 inline constexpr qint64 MostColourGlyphs = 100;
-inline constexpr qint64 MostPixelsTall = 2'000'000;   // 13 million stalled the layout
+inline constexpr qint64 MostPixelsTall = 2'000'000;  // 13 million stalled the layout
 inline constexpr qint64 MostFormats = 2'000;
 inline constexpr qint64 MostFontFamilies = 32;
 }  // namespace PasteLimits

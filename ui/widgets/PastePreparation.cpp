@@ -122,7 +122,7 @@ LayoutLoad LoadAfterPaste(const QTextDocumentFragment& paste, const QTextCursor&
 }  // namespace
 
 std::variant<QTextDocumentFragment, PasteLimit> PreparePaste(const QMimeData& source, TextForm form,
-                                                            const QTextCursor& target, PasteOrigin origin) {
+                                                             const QTextCursor& target, PasteOrigin origin) {
     const std::optional<SourceText> text = TextOf(source, form);
     if (!text) return QTextDocumentFragment();
     const std::optional<PasteLimit> tooLong = origin == PasteOrigin::Outside ? LimitPassedBy(*text) : std::nullopt;

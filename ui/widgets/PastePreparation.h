@@ -16,8 +16,8 @@ enum class TextForm { Styled, Plain };
 
 // Where pasted or dropped content comes from.
 enum class PasteOrigin {
-    Outside,       // the clipboard, the selection, or a drop from elsewhere
-    MovedWithin,   // text dragged within the same document, which Qt has already taken out there
+    Outside,      // the clipboard, the selection, or a drop from elsewhere
+    MovedWithin,  // text dragged within the same document, which Qt has already taken out there
 };
 
 // The content of a paste or a drop, ready to insert at `target` in place of its selection:
@@ -28,6 +28,6 @@ enum class PasteOrigin {
 // within the document is not held to the limits: refusing it would lose it, and moving
 // text makes the document no larger.
 std::variant<QTextDocumentFragment, PasteLimit> PreparePaste(const QMimeData& source, TextForm form,
-                                                            const QTextCursor& target, PasteOrigin origin);
+                                                             const QTextCursor& target, PasteOrigin origin);
 
 }  // namespace broadsider
