@@ -151,6 +151,18 @@ void ExpectControlsInsideAndTextsWhole(const winMain& window, const WindowDriver
     }
 }
 
+TEST(WindowScaling, TextsStillFitAfterTheSystemFontChangesInPlay) {
+    const QFont systemFont = QApplication::font();
+    ScaledWindow shown;
+    shown.ShowAtScale(1);
+    QFont large = systemFont;
+    large.setPointSize(16);
+    QApplication::setFont(large);
+    QCoreApplication::processEvents();
+    ExpectControlsInsideAndTextsWhole(shown.window, shown.driver);
+    QApplication::setFont(systemFont);
+}
+
 TEST_P(TextsFitAtEveryScale, ControlsLieInsideAndNoTextIsCut) {
     ScaledWindow shown;
     shown.ShowAtScale(GetParam().scale);

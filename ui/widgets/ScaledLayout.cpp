@@ -138,6 +138,9 @@ bool ScaledLayout::eventFilter(QObject* watched, QEvent* event) {
         const Fit fit = FitFor(mSurface.size());
         if (fit.scale != mScale || fit.origin != mOrigin) Apply();
     }
+    // A new system font reaches the controls whose font the layout left inherited; Qt
+    // tells the surface after its controls have taken it, and they are laid out again.
+    if (watched == &mSurface && event->type() == QEvent::FontChange) Apply();
     return QObject::eventFilter(watched, event);
 }
 
