@@ -230,7 +230,7 @@ void winMain::ScaleChanged(DesignScale scale) {
 // The size the player left the window at in an earlier run, where it fits the screen;
 // otherwise the largest up to the design size that fits.
 QSize winMain::OpeningSize(const QRect& available, const QMargins& frame) {
-    const QSize menuBar(0, menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0);
+    const QSize menuBar = MenuBarSize();
     const QSize smallest = ScaledSize(ClientSize, SmallestScale);
     const QSize remembered = mRemembered.windowSize;
     const bool useRemembered = remembered.isValid() && remembered.width() >= smallest.width() &&
@@ -242,9 +242,10 @@ QSize winMain::OpeningSize(const QRect& available, const QMargins& frame) {
     return mOpeningClientSize + menuBar;
 }
 
-QSize winMain::sizeHint() const {
-    return ClientSize + QSize(0, menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0);
-}
+QSize winMain::sizeHint() const { return ClientSize + MenuBarSize(); }
+
+// The height the menu bar adds to the client area, as a size of no width.
+QSize winMain::MenuBarSize() const { return {0, menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0}; }
 
 // A size the player chose is remembered for the next run; one the window opened at is not.
 void winMain::RememberSize() {

@@ -127,6 +127,7 @@ private:
     static QRect GameCanvasRect(int width);
     void ScaleChanged(DesignScale scale);
     void RememberSize();
+    QSize MenuBarSize() const;
     void SetUpKeyboard();
     void CreateGameMenu();
     void CheckOpponentItem();
