@@ -172,8 +172,8 @@ std::variant<StartOptions, QString> StartFrom(const Options& options) {
     if (parser.isSet(options.opponent)) {
         start.opponent = OpponentFromWord(parser.value(options.opponent).toStdString());
         if (!start.opponent) {
-            return QStringLiteral("Unknown opponent '%1': choose %2.")
-                .arg(parser.value(options.opponent), OneOf(OpponentWordList()));
+            return QStringLiteral("Unknown opponent %1: choose %2.")
+                .arg(Quoted(parser.value(options.opponent)), OneOf(OpponentWordList()));
         }
     }
     if (parser.isSet(options.seed)) {

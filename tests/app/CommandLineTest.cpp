@@ -198,6 +198,7 @@ struct EchoCase {
 const EchoCase EchoCases[] = {
     {"NewlineInAValue", {"broadsider", "--mode", "chess\nduel"}, R"('chess\nduel')"},
     {"EscapeSequence", {"broadsider", "--size", "\x1b[2J\x1b[31m7"}, R"('\x1b[2J\x1b[31m7')"},
+    {"OpponentThatClearsTheScreen", {"broadsider", "--opponent", "\x1b[2Jstrong"}, R"('\x1b[2Jstrong')"},
     {"UnknownOptionThatColours", {"broadsider", "--\x1b[31mred"}, R"(Unknown option '\x1b[31mred'.)"},
     {"TextTurnedRightToLeft", {"broadsider", "--seed", QString::fromUtf8("\u202e321")}, R"('\u202e321')"},
     {"CarriageReturnAndDelete", {"broadsider", "--size", "6\r\x7f"}, R"('6\r\x7f')"},
